@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/object/Object.h"
+#include "platform/object/Ref.h"
+
+// Base of a data asset of which the game holds one, reached through Instance().
+template <class T>
+class AssetSingleton : public engine::Object {
+ public:
+  // The cached instance; when none is cached, the first loaded object of type T
+  // (assets as well as scene objects), or null.
+  static T* Instance() {
+    engine::Ref<T>& cache = _instance();
+    if (!cache) {
+      engine::ObjectTable::ForEach([&cache](engine::Object& o) {
+        if (auto* found = dynamic_cast<T*>(&o)) {
+          cache = engine::Ref<T>(found);
+          return false;
+        }
+        return true;
+      });
+    }
+    return cache.get();
+  }
+
+ private:
+  static engine::Ref<T>& _instance() {
+    static engine::Ref<T> instance;
+    return instance;
+  }
+};

@@ -1,0 +1,50 @@
+#include "platform/app/Engine.h"
+
+namespace engine {
+
+Engine::Engine(EngineOptions options)
+    : time_(std::move(options.realClock)), random_(options.seed), invoker_(time_), scenes_(*this) {}
+
+Engine::~Engine() = default;
+
+void Engine::RunHooks(const std::vector<std::function<void()>>& hooks) {
+  for (const auto& hook : hooks) hook();
+}
+
+bool Engine::Step() {
+  time_.BeginFrame();
+
+  const int fixedSteps = time_.FixedStepsDue();
+  for (int i = 0; i < fixedSteps; ++i) {
+    time_.SetInFixedStep(true);
+    scenes_.ForEachScene([](Scene& s) { s.RunPendingStarts(); });
+    scenes_.ForEachScene([](Scene& s) { s.FixedUpdate(); });
+    RunHooks(hooks_.afterFixedUpdate);
+    time_.SetInFixedStep(false);
+  }
+
+  RunHooks(hooks_.input);
+  scenes_.ForEachScene([](Scene& s) { s.RunPendingStarts(); });
+  scenes_.ForEachScene([](Scene& s) { s.Update(); });
+
+  invoker_.Update();
+  tasks_.Update(time_);
+  routines_.Update(time_);
+  tweens_.Update(time_.deltaTime(), time_.unscaledDeltaTime());
+
+  scenes_.ForEachScene([](Scene& s) { s.LateUpdate(); });
+  RunHooks(hooks_.afterLateUpdate);
+  RunHooks(hooks_.render);
+
+  scenes_.ForEachScene([](Scene& s) { s.FlushDestroys(); });
+  RunHooks(hooks_.endOfFrame);
+  return scenes_.ApplyPendingLoad();
+}
+
+bool Engine::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i)
+    if (!Step()) return false;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include <string>
+
+#include "platform/object/Object.h"
+#include "platform/object/Ref.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Scene;
+class Transform;
+namespace data {
+class FieldVisitor;
+}
+
+// Base of every behaviour attached to a GameObject.
+//
+// Lifecycle: Awake when the object first becomes active (after every field of a
+// loaded scene or prefab is bound), OnEnable/OnDisable as it becomes active and
+// enabled or stops being so, Start once before its first Update, OnDestroy
+// before it is freed. The scene calls these; game code never does.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const;
+  bool awoken() const { return awoken_; }
+  bool started() const { return started_; }
+
+  // The registered type name ("ObjectTrigger"); used by data files and diagnostics.
+  virtual const char* TypeName() const = 0;
+  // Declares the editor fields, by their data-file names, to a visitor.
+  virtual void Fields(data::FieldVisitor&) {}
+
+  template <class T>
+  T* GetComponent() const;
+
+ protected:
+  Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject* gameObject_ = nullptr;  // non-owning: the GameObject owns this component
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool onEnableCalled_ = false;
+};
+
+}  // namespace engine
+
+// Declares the registered type name of a component class.
+#define TR_COMPONENT(Type)                                      \
+ public:                                                        \
+  static constexpr const char* kTypeName = #Type;               \
+  const char* TypeName() const override { return kTypeName; }   \
+                                                                \
+ private:

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// A slot in the handle table plus the generation it was issued in. Slot 0 is null.
+struct Handle {
+  uint32_t slot = 0;
+  uint32_t generation = 0;
+  constexpr bool operator==(const Handle&) const = default;
+};
+
+// Base of everything a weak Ref can point at: game objects, components, assets.
+// Each live Object owns one handle slot; freeing the object bumps the slot's
+// generation, so every Ref issued before reads as absent from then on.
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  Handle handle() const { return handle_; }
+  // Unique for the whole run, never reused.
+  uint64_t InstanceId() const { return instanceId_; }
+
+  // Marked for destruction at the end of the frame; still readable until then.
+  bool IsDestroying() const { return destroying_; }
+
+  std::string name;
+
+ protected:
+  void MarkDestroying() { destroying_ = true; }
+  friend class Scene;
+
+ private:
+  Handle handle_;
+  uint64_t instanceId_;
+  bool destroying_ = false;
+};
+
+// The process-wide handle table. Single-threaded: all game code runs on the main thread.
+class ObjectTable {
+ public:
+  static Handle Acquire(Object* object);
+  static void Release(Handle handle);
+  static Object* Lookup(Handle handle);
+  static size_t LiveCount();
+  // Visits every live object in slot order until visit returns false.
+  static void ForEach(const std::function<bool(Object&)>& visit);
+};
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "platform/object/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+
+Scene::~Scene() { Clear(); }
+
+GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent) {
+  objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(objectName))));
+  GameObject& go = *objects_.back();
+  if (parent) {
+    go.transform().SetParent(parent, false);
+  }
+  Register(go.transform());
+  return go;
+}
+
+void Scene::Register(Component& c) {
+  if (dynamic_cast<Transform*>(&c) == nullptr) behaviours_.push_back(&c);
+  GameObject& go = c.gameObject();
+  if (constructing()) {
+    if (pendingWake_.empty() || pendingWake_.back().get() != &go) pendingWake_.emplace_back(go);
+    return;
+  }
+  if (go.activeInHierarchy()) Wake(go);
+}
+
+void Scene::Wake(GameObject& go) {
+  // Index loop: Awake may add components to this object.
+  Ref<GameObject> self(go);
+  for (size_t i = 0; self && i < go.components_.size(); ++i) {
+    Component& c = *go.components_[i];
+    if (c.awoken_ || c.IsDestroying() || !go.activeInHierarchy()) continue;
+    c.awoken_ = true;
+    Ref<Component> ref(c);
+    c.Awake();
+    if (!ref || c.IsDestroying()) continue;
+    SetComponentLive(c, c.isActiveAndEnabled());
+    pendingStart_.push_back(ref);
+  }
+}
+
+void Scene::SetComponentLive(Component& c, bool live) {
+  if (live && !c.onEnableCalled_) {
+    c.onEnableCalled_ = true;
+    c.OnEnable();
+  } else if (!live && c.onEnableCalled_) {
+    c.onEnableCalled_ = false;
+    c.OnDisable();
+  }
+}
+
+void Scene::ActivationChanged(GameObject& go) {
+  if (constructing()) return;  // woken when the bracket closes
+  if (go.activeInHierarchy()) Wake(go);
+  for (size_t i = 0; i < go.components_.size(); ++i) {
+    Component& c = *go.components_[i];
+    if (c.awoken_ && !c.IsDestroying()) SetComponentLive(c, c.isActiveAndEnabled());
+  }
+}
+
+void Scene::EndConstruction() {
+  if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
+  std::vector<Ref<GameObject>> pending;
+  pending.swap(pendingWake_);
+  for (const Ref<GameObject>& go : pending)
+    if (go && go->activeInHierarchy() && !go->IsDestroying()) Wake(*go);
+}
+
+void Scene::RunPendingStarts() {
+  std::vector<Ref<Component>> waiting;
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Ref<Component> ref = pendingStart_[i];  // copied: Start may grow the list
+    Component* c = ref.get();
+    if (!c || c->started_ || c->IsDestroying()) continue;
+    if (!c->isActiveAndEnabled()) {
+      waiting.push_back(ref);  // starts when it is first enabled
+      continue;
+    }
+    c->started_ = true;
+    c->Start();
+  }
+  pendingStart_ = std::move(waiting);
+}
+
+template <class F>
+void Scene::ForEachLive(F&& call) {
+  // Components added during the pass wait for the next one; destroyed ones are skipped.
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (c && c->started_ && !c->IsDestroying() && c->isActiveAndEnabled()) call(*c);
+  }
+}
+
+void Scene::FixedUpdate() { ForEachLive([](Component& c) { c.FixedUpdate(); }); }
+void Scene::Update() { ForEachLive([](Component& c) { c.Update(); }); }
+void Scene::LateUpdate() { ForEachLive([](Component& c) { c.LateUpdate(); }); }
+
+void Scene::Destroy(Object& target) {
+  if (target.IsDestroying()) return;
+  if (auto* go = dynamic_cast<GameObject*>(&target)) {
+    MarkForDestroy(*go);
+    destroyQueue_.emplace_back(*go);
+  } else if (auto* c = dynamic_cast<Component*>(&target)) {
+    if (dynamic_cast<Transform*>(c)) return;  // a Transform goes with its object
+    c->MarkDestroying();
+    destroyQueue_.emplace_back(*c);
+  }
+}
+
+void Scene::MarkForDestroy(GameObject& go) {
+  go.MarkDestroying();
+  for (auto& c : go.components_) c->MarkDestroying();
+  for (Transform* child : go.transform().children_) MarkForDestroy(child->gameObject());
+}
+
+void Scene::DestroyNow(Component& c) {
+  SetComponentLive(c, false);
+  if (c.awoken_) c.OnDestroy();
+}
+
+void Scene::FlushDestroys() {
+  if (destroyQueue_.empty()) return;
+  // Callbacks first, while every object is still whole; they may destroy more.
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<Object>> batch;
+    batch.swap(destroyQueue_);
+    for (const Ref<Object>& ref : batch) {
+      Object* target = ref.get();
+      if (auto* go = dynamic_cast<GameObject*>(target)) {
+        auto notify = [this](auto& self, GameObject& node) -> void {
+          for (Transform* child : std::vector<Transform*>(node.transform().children_)) self(self, child->gameObject());
+          for (size_t i = node.components_.size(); i-- > 0;) DestroyNow(*node.components_[i]);
+        };
+        notify(notify, *go);
+      } else if (auto* c = dynamic_cast<Component*>(target)) {
+        DestroyNow(*c);
+      }
+    }
+  }
+  std::erase_if(behaviours_, [](Component* c) { return c->IsDestroying(); });
+  for (auto& go : objects_) {
+    Transform* parent = go->transform().parent();
+    if (go->IsDestroying() && parent && !parent->gameObject().IsDestroying()) std::erase(parent->children_, &go->transform());
+    if (!go->IsDestroying())
+      std::erase_if(go->components_, [](const std::unique_ptr<Component>& c) { return c->IsDestroying(); });
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->IsDestroying(); });
+}
+
+void Scene::Clear() {
+  for (GameObject* root : RootObjects()) Destroy(*root);
+  FlushDestroys();
+}
+
+void Scene::MoveRootTo(GameObject& root, Scene& destination) {
+  if (&destination == this) return;
+  root.transform().SetParent(nullptr);
+  std::vector<GameObject*> moving;
+  auto collect = [&moving](auto& self, GameObject& go) -> void {
+    moving.push_back(&go);
+    for (Transform* child : go.transform().children_) self(self, child->gameObject());
+  };
+  collect(collect, root);
+  for (GameObject* go : moving) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
+    destination.objects_.push_back(std::move(*it));
+    objects_.erase(it);
+    go->scene_ = &destination;
+    for (auto& c : go->components_) {
+      if (std::erase(behaviours_, c.get()) > 0) destination.behaviours_.push_back(c.get());
+      if (c->awoken_ && !c->started_) destination.pendingStart_.emplace_back(*c);
+    }
+  }
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+  std::vector<GameObject*> roots;
+  for (const auto& go : objects_)
+    if (!go->transform().parent()) roots.push_back(go.get());
+  return roots;
+}
+
+GameObject* Scene::Find(std::string_view objectName) const {
+  for (const auto& go : objects_)
+    if (go->name == objectName && go->activeInHierarchy() && !go->IsDestroying()) return go.get();
+  return nullptr;
+}
+
+void Destroy(Object* target) {
+  if (!target) return;
+  if (auto* go = dynamic_cast<GameObject*>(target))
+    go->scene().Destroy(*go);
+  else if (auto* c = dynamic_cast<Component*>(target))
+    c->scene().Destroy(*c);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Vec3.h"
+#include "platform/object/Component.h"
+
+namespace engine {
+
+// Position, z rotation (degrees, counter-clockwise) and scale, relative to a parent.
+// World values are composed through the parent chain on demand.
+class Transform final : public Component {
+  TR_COMPONENT(Transform)
+
+ public:
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  float localRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  float rotation() const;
+  void SetRotation(float worldDegrees);
+  // World scale as the product of the chain's scales (no shear).
+  Vec3 lossyScale() const;
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  // A local direction rotated into world space (scale ignored).
+  Vec2 TransformDirection(Vec2 local) const;
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world pose by default, like moving an object in an editor's hierarchy.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  bool IsChildOf(const Transform& ancestor) const;
+  // Direct child by name, or a slash path ("Body/Icon").
+  Transform* Find(std::string_view path) const;
+  Transform& root();
+
+ private:
+  friend class Scene;
+  friend class GameObject;
+
+  Vec3 localPosition_{};
+  float localRotation_ = 0.0f;
+  Vec3 localScale_ = Vec3::One();
+  Transform* parent_ = nullptr;       // non-owning: hierarchy links, kept consistent by Scene
+  std::vector<Transform*> children_;  // non-owning
+};
+
+}  // namespace engine
