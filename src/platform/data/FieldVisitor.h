@@ -16,6 +16,7 @@
 
 namespace engine::data {
 
+class EventBase;  // platform/data/Event.h
 class FieldVisitor;
 
 // Names of an enumeration's values for data files: specialise with a static
@@ -33,6 +34,8 @@ struct RefSlot {
   // component is picked (by componentType when given). False: wrong type.
   std::function<bool(Object& target, std::string_view componentType)> assign;
   std::string_view expectedType;
+  // Points the field at nothing (a null in a data file, an override that unsets).
+  std::function<void()> clear;
 };
 
 // A list field: its length and a way to visit each element.
@@ -48,6 +51,8 @@ concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
 // Walks the editor fields of a component or struct by their data-file names.
 // One declaration per class, `void Fields(FieldVisitor& f) { f("speed", speed); }`,
 // serves reading, writing, reference resolution and error reports.
+// An empty name stands for the value in scope itself: a list element, or a
+// wrapper struct whose data is one plain value.
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
@@ -66,6 +71,8 @@ class FieldVisitor {
   virtual void ListField(std::string_view name, ListAccess& list) = 0;
   // A nested struct: visit its fields inside the named scope.
   virtual void StructField(std::string_view name, const std::function<void(FieldVisitor&)>& visitFields) = 0;
+  // An editor-wired event: its persistent calls are data, resolved against the method registry.
+  virtual void EventField(std::string_view name, EventBase& event) = 0;
 
   template <class T>
   void operator()(std::string_view name, T& value) {
@@ -73,6 +80,8 @@ class FieldVisitor {
       int64_t raw = static_cast<int64_t>(value);
       EnumField(name, raw, EnumNames<T>::values());
       value = static_cast<T>(raw);
+    } else if constexpr (std::is_base_of_v<EventBase, T>) {
+      EventField(name, value);
     } else if constexpr (HasFields<T>) {
       StructField(name, [&value](FieldVisitor& v) { value.Fields(v); });
     } else {
@@ -82,10 +91,11 @@ class FieldVisitor {
 
   template <class T>
   void operator()(std::string_view name, Ref<T>& ref) {
-    RefSlot slot{ref.get(), [&ref](Object& target, std::string_view componentType) {
+    RefSlot slot{ref.get(),
+                 [&ref](Object& target, std::string_view componentType) {
                    return AssignRef(ref, target, componentType);
                  },
-                 TypeNameOf<T>()};
+                 TypeNameOf<T>(), [&ref] { ref.Reset(); }};
     RefField(name, slot);
   }
 

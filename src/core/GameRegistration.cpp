@@ -1,0 +1,3 @@
+#include "core/GameRegistration.h"
+
+void RegisterGameComponents() {}

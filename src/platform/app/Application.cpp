@@ -1,0 +1,126 @@
+#include "platform/app/Application.h"
+
+#include <algorithm>
+#include <iostream>
+#include <thread>
+
+#include "platform/app/ExitCode.h"
+#include "platform/app/FramePacer.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/sdl/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kWindowTitle = "Twinroll";
+
+// Tools read one line per problem.
+void ReportError(std::string message) {
+  std::replace_if(message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::cerr << "twinroll: " << message << std::endl;
+}
+
+void Sleep(double seconds) {
+  if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+Application::Application(Settings settings, std::string startScene)
+    : settings_(std::move(settings)),
+      startScene_(std::move(startScene)),
+      started_(std::chrono::steady_clock::now()),
+      engine_(EngineOptions{settings_.seed, settings_.headless ? std::function<double()>{} : [this] { return Now(); }}),
+      trace_(settings_.trace) {
+  RegisterRenderComponents();
+  engine_.hooks().input.push_back([this] {
+    if (window_) window_->PollEvents();
+  });
+  engine_.hooks().render.push_back([this] {
+    if (window_ && renderThisFrame_) window_->PresentScenes(engine_);
+  });
+}
+
+Application::~Application() = default;
+
+double Application::Now() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+}
+
+bool Application::FrameLimitReached(int framesRun) const { return settings_.frames && framesRun >= *settings_.frames; }
+
+int Application::Run() {
+  if (!settings_.headless && !OpenWindow()) return kExitFailure;
+  const std::string& scene = settings_.scene.empty() ? startScene_ : settings_.scene;
+  if (!engine_.scenes().LoadSceneNow(scene)) {
+    ReportError(engine_.scenes().lastError());
+    return window_ ? RunErrorScreen(engine_.scenes().lastError(), 0) : kExitBadInput;
+  }
+  return window_ ? RunWindow() : RunHeadless();
+}
+
+bool Application::OpenWindow() {
+  std::string error;
+  window_ = sdl::Window::Create(kWindowTitle, kWindowWidth, kWindowHeight, error);
+  if (!window_) {
+    ReportError(error);
+    return false;
+  }
+  window_->onFocusChanged = [this](bool focused) {
+    if (onFocusChanged) onFocusChanged(focused);
+  };
+  return true;
+}
+
+bool Application::StepFrame() {
+  const bool ok = engine_.Step();
+  if (trace_.enabled()) std::cout << trace_.Line(engine_) << std::endl;
+  if (!ok) ReportError(engine_.scenes().lastError());
+  return ok;
+}
+
+int Application::RunHeadless() {
+  const int frames = settings_.frames.value_or(Settings::kDefaultHeadlessFrames);
+  for (int i = 0; i < frames; ++i)
+    if (!StepFrame()) return kExitBadInput;
+  return Finish(kExitOk);
+}
+
+int Application::RunWindow() {
+  FramePacer pacer(Now());
+  int framesRun = 0;
+  while (!window_->closeRequested() && !FrameLimitReached(framesRun)) {
+    const int due = pacer.FramesDue(Now());
+    if (due == 0) window_->PollEvents();  // the input hook only runs inside a frame
+    for (int i = 0; i < due && !window_->closeRequested() && !FrameLimitReached(framesRun); ++i) {
+      // One picture per batch of catch-up frames.
+      renderThisFrame_ = i == due - 1 || FrameLimitReached(framesRun + 1);
+      ++framesRun;
+      if (!StepFrame()) return RunErrorScreen(engine_.scenes().lastError(), framesRun);
+    }
+    if (due > 0) pacer.Rendered(Now());
+    Sleep(pacer.SecondsToWait(Now(), engine_.time().targetFrameRate()));
+  }
+  return Finish(kExitOk);
+}
+
+int Application::RunErrorScreen(const std::string& message, int framesShown) {
+  const std::string text = "The game could not load its data:\n\n" + message + "\n\nClose the window to quit.";
+  while (!window_->closeRequested() && !FrameLimitReached(framesShown++)) {
+    window_->PollEvents();
+    window_->PresentMessage(text);
+    Sleep(Time::kFrameStep);
+  }
+  return kExitBadInput;
+}
+
+int Application::Finish(int exitCode) {
+  if (settings_.screenshot.empty()) return exitCode;
+  std::string error;
+  if (SaveScreenshot(engine_, settings_.screenshot, error)) return exitCode;
+  ReportError(error);
+  return kExitFailure;
+}
+
+}  // namespace engine

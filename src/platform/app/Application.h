@@ -1,0 +1,67 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/app/Engine.h"
+#include "platform/app/FrameTrace.h"
+#include "platform/app/Settings.h"
+
+namespace engine {
+
+namespace sdl {
+class Window;
+}
+
+// The program around the engine: builds the Engine from the settings, loads
+// the start scene and runs the frame loop, in a window or headless.
+//
+// Window: a resizable 1280x720 "Twinroll" window; real time accumulates and
+// each render runs the 1/60 s frames that are due (at most four); renders are
+// capped by Time::targetFrameRate. Headless: no window, audio or display;
+// runs settings.frames frames (600 by default) as fast as it can. A scene that
+// fails to load ends a headless run with exit code 2 and the message on stderr;
+// a window shows the message until it is closed, then exits 2.
+class Application {
+ public:
+  static constexpr int kWindowWidth = 1280;
+  static constexpr int kWindowHeight = 720;
+
+  // startScene: loaded unless settings.scene names another.
+  Application(Settings settings, std::string startScene);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Register scenes, hooks and trace probes here before Run.
+  Engine& engine() { return engine_; }
+  FrameTrace& trace() { return trace_; }
+  const Settings& settings() const { return settings_; }
+
+  // Window focus gained (true) or lost (false).
+  std::function<void(bool focused)> onFocusChanged;
+
+  // Runs to the end; returns the process exit code (see ExitCode.h).
+  int Run();
+
+ private:
+  int RunHeadless();
+  int RunWindow();
+  int RunErrorScreen(const std::string& message, int framesShown);
+  bool OpenWindow();
+  bool FrameLimitReached(int framesRun) const;
+  bool StepFrame();
+  int Finish(int exitCode);
+  double Now() const;
+
+  Settings settings_;
+  std::string startScene_;
+  std::chrono::steady_clock::time_point started_;
+  Engine engine_;
+  FrameTrace trace_;
+  std::unique_ptr<sdl::Window> window_;  // window mode only; SDL stays inside the .cpp
+  bool renderThisFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/app/Settings.h"
+
+namespace engine {
+
+// Parses `twinroll [--scene NAME] [--headless] [--frames N] ...` into Settings.
+// Pure: prints nothing, so the caller decides where help and errors go.
+class CommandLine {
+ public:
+  enum class Action { Run, Help, Version, Error };
+
+  struct Result {
+    Action action = Action::Run;
+    Settings settings;
+    std::string error;  // one line naming the problem, when action is Error
+  };
+
+  // Arguments without the program name. Options also accept `--name=value`.
+  static Result Parse(std::span<const std::string_view> args);
+  static Result Parse(int argc, const char* const* argv);
+
+  static std::string Usage();
+  static std::string VersionLine();
+};
+
+}  // namespace engine

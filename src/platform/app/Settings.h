@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the command line asked for. Defaults are a plain windowed run.
+struct Settings {
+  std::string scene;          // empty: the application's start scene
+  bool headless = false;      // no window, no audio device, no display needed
+  std::optional<int> frames;  // empty: until closed (window) or kDefaultHeadlessFrames
+  std::string dataDir;        // saves and preferences; empty: the platform default
+  uint64_t seed = 1;
+  std::string inputFile;      // input script to replay
+  std::string recordFile;     // where to record the input script
+  std::vector<std::string> trace;  // object names reported after every frame
+  std::string screenshot;     // PNG written after the last frame
+  bool offline = false;
+  std::string ads;            // ads network mode
+  std::string remoteConfig;   // remote configuration URL; empty: none
+
+  static constexpr int kDefaultHeadlessFrames = 600;
+};
+
+}  // namespace engine

@@ -1,0 +1,324 @@
+#include "platform/tween/TweenPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math/Mathf.h"
+#include "platform/tween/PunchWave.h"
+#include "platform/tween/TweenAccess.h"
+
+namespace engine {
+namespace {
+
+// A sequence whose runs are tiny next to the frame walks at most this many
+// runs per step (each walk runs its items' callbacks); the rest are skipped.
+constexpr int kMaxLoopWalk = 64;
+
+struct Playhead {
+  int loop;
+  float pos;
+};
+
+bool TargetGone(const TweenRecord& r) { return !r.isSequence() && !r.target; }
+
+bool AtEnd(const TweenRecord& r) {
+  return r.duration <= 0.0f || (r.loops >= 0 && r.loop >= r.loops - 1 && r.pos >= r.duration);
+}
+
+// The playhead dt later. A zero-length tween is at its end at once.
+Playhead Stepped(const TweenRecord& r, float dt) {
+  const int last = r.loops - 1;
+  if (r.duration <= 0.0f) return {r.loops < 0 ? r.loop : last, 0.0f};
+  float pos = r.pos + dt;
+  if (pos < r.duration) return {r.loop, pos};
+  const float runs = std::min(std::floor(pos / r.duration), 1e6f);
+  if (r.loops >= 0 && static_cast<float>(r.loop) + runs > static_cast<float>(last)) return {last, r.duration};
+  pos = Mathf::Clamp(pos - runs * r.duration, 0.0f, r.duration);
+  return {r.loop + static_cast<int>(runs), pos};
+}
+
+// A sequence's timeline position for a playhead: mirrored on backward yoyo
+// runs and shaped by the sequence's ease.
+float TimelineAt(const TweenRecord& r, int loop, float pos) {
+  if (r.duration <= 0.0f) return 0.0f;
+  const bool backward = r.loopType == LoopType::Yoyo && (loop & 1) != 0;
+  const float base = backward ? r.duration - pos : pos;
+  return Mathf::Clamp(EaseValue(r.ease, base / r.duration) * r.duration, 0.0f, r.duration);
+}
+
+}  // namespace
+
+void TweenPlayer::Advance(uint32_t slot, float dt) {
+  TweenRecord& r = store_.at(slot);
+  const uint32_t gen = r.generation;
+  // Once running, reading or writing the value finds a freed target; during the delay nothing does.
+  if (r.delayElapsed < r.delay) {
+    if (TargetGone(r)) return Kill(slot);
+    r.delayElapsed += dt;
+    if (r.delayElapsed < r.delay) return;
+    dt = r.delayElapsed - r.delay;
+    r.delayElapsed = r.delay;
+  }
+  if (!r.started && !Start(slot)) return;
+  const Playhead next = Stepped(r, dt);
+  if (!MoveTo(slot, next.loop, next.pos)) return;
+  if (!Fire(slot, gen, &TweenExtras::onUpdate)) return;
+  if (AtEnd(r)) Finish(slot);
+}
+
+void TweenPlayer::Complete(uint32_t slot) {
+  TweenStore::BusyScope busy(store_);
+  TweenRecord& r = store_.at(slot);
+  const uint32_t gen = r.generation;
+  if (r.completing) return;
+  if (TargetGone(r)) return Kill(slot);
+  r.completing = true;
+  if (!r.started) {
+    r.delayElapsed = r.delay;
+    if (!Start(slot)) return;
+  }
+  const int last = r.loops < 0 ? r.loop : r.loops - 1;
+  if (!MoveTo(slot, last, r.duration)) return;
+  if (!Fire(slot, gen, &TweenExtras::onUpdate)) return;
+  Finish(slot);
+}
+
+void TweenPlayer::Kill(uint32_t slot) {
+  TweenStore::BusyScope busy(store_);
+  TweenRecord& r = store_.at(slot);
+  if (r.state != TweenState::Live) return;
+  if (r.isSequence() && r.extras)
+    for (const SequenceItem& item : r.extras->items)
+      if (!item.callback && store_.Alive(item.slot, item.generation)) Kill(item.slot);
+  store_.Release(slot);
+}
+
+void TweenPlayer::ChangeEnd(uint32_t slot, const double* value, int dims, float newDuration, bool snapStart) {
+  TweenStore::BusyScope busy(store_);
+  TweenRecord& r = store_.at(slot);
+  if (r.isSequence() || r.punch || dims != r.dims) return;
+  std::copy(value, value + dims, r.endValue.begin());
+  // The new end is absolute, whatever the tween was created with.
+  r.relative = false;
+  if (r.rotateMode == RotateMode::LocalAxisAdd) r.rotateMode = RotateMode::FastBeyond360;
+  if (newDuration >= 0.0f) r.duration = newDuration;
+  if (!r.started) return;
+  if (snapStart && !r.nested()) {
+    if (!ReadTweenValue(r, r.from.data())) return Kill(slot);
+    r.loop = 0;
+    r.pos = 0.0f;
+  }
+  ResolveEnd(r);
+}
+
+void TweenPlayer::SetFrom(uint32_t slot, const double* value, int dims) {
+  TweenRecord& r = store_.at(slot);
+  if (r.isSequence() || dims != r.dims) return;
+  std::copy(value, value + dims, r.from.begin());
+  r.hasFrom = true;
+  if (r.started) ResolveEnd(r);
+}
+
+float TweenPlayer::OneRun(const TweenRecord& r) const {
+  return r.isSequence() && !r.started ? SequenceEnd(r) : r.duration;
+}
+
+float TweenPlayer::Span(const TweenRecord& r) const {
+  return r.delay + OneRun(r) * static_cast<float>(r.loopCount());
+}
+
+float TweenPlayer::SequenceEnd(const TweenRecord& seq) const {
+  if (!seq.extras) return 0.0f;
+  float end = seq.extras->intervalEnd;
+  for (const SequenceItem& item : seq.extras->items) {
+    float itemEnd = item.at;
+    if (!item.callback) {
+      const TweenRecord* child = store_.Find(item.slot, item.generation);
+      if (!child) continue;
+      itemEnd += Span(*child);
+    }
+    end = std::max(end, itemEnd);
+  }
+  return end;
+}
+
+bool TweenPlayer::Start(uint32_t slot) {
+  TweenRecord& r = store_.at(slot);
+  const uint32_t gen = r.generation;
+  r.started = true;
+  if (r.isSequence()) {
+    LockSequence(r);
+  } else if (!CaptureStart(slot)) {
+    return false;
+  }
+  return Fire(slot, gen, &TweenExtras::onStart);
+}
+
+bool TweenPlayer::CaptureStart(uint32_t slot) {
+  TweenRecord& r = store_.at(slot);
+  const uint32_t gen = r.generation;
+  if (!r.hasFrom || r.punch) {
+    const bool read = ReadTweenValue(r, r.from.data());
+    if (!store_.Alive(slot, gen)) return false;
+    if (!read) {
+      Kill(slot);
+      return false;
+    }
+  }
+  ResolveEnd(r);
+  return true;
+}
+
+void TweenPlayer::ResolveEnd(TweenRecord& r) {
+  r.to = r.endValue;
+  if (r.punch) return;
+  const bool rotation = IsRotation(r.property);
+  if (r.relative || (rotation && r.rotateMode == RotateMode::LocalAxisAdd)) {
+    for (int d = 0; d < r.dims; ++d) r.to[d] = r.from[d] + r.endValue[d];
+  } else if (rotation && r.rotateMode == RotateMode::Fast) {
+    r.to[0] = r.from[0] + Mathf::DeltaAngle(static_cast<float>(r.from[0]), static_cast<float>(r.endValue[0]));
+  }
+}
+
+void TweenPlayer::LockSequence(TweenRecord& seq) {
+  TweenExtras& x = seq.Extras();
+  std::stable_sort(x.items.begin(), x.items.end(),
+                   [](const SequenceItem& a, const SequenceItem& b) { return a.at < b.at; });
+  seq.duration = SequenceEnd(seq);
+  x.timeline = -1.0f;
+}
+
+bool TweenPlayer::MoveTo(uint32_t slot, int loop, float pos) {
+  TweenRecord& r = store_.at(slot);
+  if (r.isSequence()) return MoveSequence(slot, loop, pos);
+  r.loop = loop;
+  r.pos = pos;
+  return Render(slot);
+}
+
+bool TweenPlayer::MoveSequence(uint32_t slot, int loop, float pos) {
+  TweenRecord& r = store_.at(slot);
+  TweenExtras& x = r.Extras();
+  if (loop < r.loop) {
+    r.loop = loop;  // only a parent running backwards gets here: jump
+  } else if (loop - r.loop > kMaxLoopWalk) {
+    r.loop = loop - kMaxLoopWalk;
+  }
+  while (r.loop < loop) {
+    if (!TimelineTo(slot, TimelineAt(r, r.loop, r.duration))) return false;
+    ++r.loop;
+    if (r.loopType != LoopType::Yoyo && !TimelineTo(slot, 0.0f)) return false;  // rewind the items
+    const bool forwardRun = r.loopType != LoopType::Yoyo || (r.loop & 1) == 0;
+    if (forwardRun) x.timeline = -1.0f;  // callbacks at time 0 fire again
+  }
+  r.pos = pos;
+  return TimelineTo(slot, TimelineAt(r, loop, pos));
+}
+
+bool TweenPlayer::Render(uint32_t slot) {
+  TweenRecord& r = store_.at(slot);
+  const uint32_t gen = r.generation;
+  float t = r.duration > 0.0f ? r.pos / r.duration : 1.0f;
+  if (r.loopType == LoopType::Yoyo && (r.loop & 1) != 0) t = 1.0f - t;
+  const double eased = EaseValue(r.ease, t);
+  std::array<double, 4> value{};
+  if (r.punch) {
+    const double wave = PunchWave(static_cast<float>(eased), r.vibrato, r.elasticity);
+    for (int d = 0; d < r.dims; ++d) value[d] = r.from[d] + r.to[d] * wave;
+  } else {
+    const double runs = r.loopType == LoopType::Incremental ? r.loop : 0;
+    for (int d = 0; d < r.dims; ++d) value[d] = r.from[d] + (r.to[d] - r.from[d]) * (runs + eased);
+    // The shorter arc may end on an equivalent angle (370 for 10): land on the one asked for.
+    if (eased == 1.0 && runs == 0 && IsRotation(r.property) && r.rotateMode == RotateMode::Fast && !r.relative)
+      value[0] = r.endValue[0];
+  }
+  if (!WriteTweenValue(r, value.data())) {
+    Kill(slot);
+    return false;
+  }
+  return store_.Alive(slot, gen);
+}
+
+bool TweenPlayer::TimelineTo(uint32_t slot, float t) {
+  TweenRecord& r = store_.at(slot);
+  const uint32_t gen = r.generation;
+  TweenExtras& x = r.Extras();
+  const float prev = x.timeline;
+  x.timeline = t;
+  const bool forward = t >= prev;
+  const size_t n = x.items.size();
+  for (size_t k = 0; k < n; ++k) {
+    const SequenceItem& item = x.items[forward ? k : n - 1 - k];
+    if (!StepItem(slot, gen, item, prev, t, forward)) return false;
+  }
+  return true;
+}
+
+bool TweenPlayer::StepItem(uint32_t seq, uint32_t seqGeneration, const SequenceItem& item, float prev, float t,
+                           bool forward) {
+  if (item.callback) {
+    // Callbacks fire on forward passes only, once per crossing.
+    if (forward && prev < item.at && item.at <= t) {
+      TweenStore::BusyScope busy(store_);
+      item.callback();
+    }
+  } else if (store_.Alive(item.slot, item.generation)) {
+    GotoLocal(item.slot, t - item.at, forward);
+  }
+  return store_.Alive(seq, seqGeneration);
+}
+
+void TweenPlayer::GotoLocal(uint32_t slot, float local, bool forward) {
+  TweenRecord& c = store_.at(slot);
+  const uint32_t gen = c.generation;
+  const float run = local - c.delay;
+  if (run < 0.0f) {
+    // Before its place on the timeline: back to its start if it had moved.
+    c.done = false;
+    if (c.started && (c.loop != 0 || c.pos != 0.0f)) MoveTo(slot, 0, 0.0f);
+    return;
+  }
+  if (!c.started && (!forward || !Start(slot))) return;
+  const float full = c.duration * static_cast<float>(c.loopCount());
+  if (c.done && run >= full) return;
+  const bool atEnd = c.duration <= 0.0f || run >= full;
+  int loop = c.loopCount() - 1;
+  float pos = c.duration;
+  if (!atEnd) {
+    loop = std::min(static_cast<int>(run / c.duration), c.loopCount() - 1);
+    pos = Mathf::Clamp(run - static_cast<float>(loop) * c.duration, 0.0f, c.duration);
+  }
+  if (!MoveTo(slot, loop, pos)) return;
+  if (!forward) {
+    c.done = atEnd && run > 0.0f;
+    return;
+  }
+  if (!Fire(slot, gen, &TweenExtras::onUpdate)) return;
+  if (!atEnd || c.done) {
+    c.done = atEnd;
+    return;
+  }
+  c.done = true;
+  Fire(slot, gen, &TweenExtras::onComplete);
+}
+
+bool TweenPlayer::Fire(uint32_t slot, uint32_t generation, Callback callback) {
+  TweenRecord& r = store_.at(slot);
+  if (!r.extras || !(r.extras.get()->*callback)) return true;  // nothing ran, nothing changed
+  {
+    TweenStore::BusyScope busy(store_);
+    (r.extras.get()->*callback)();
+  }
+  return store_.Alive(slot, generation);
+}
+
+void TweenPlayer::Finish(uint32_t slot) {
+  // The record dies before its OnComplete runs, so the callback sees the
+  // tween inactive and a Kill(target, true) inside it cannot complete it twice.
+  TweenStore::BusyScope busy(store_);
+  TweenExtras* x = store_.at(slot).extras.get();
+  Kill(slot);
+  if (x && x->onComplete) x->onComplete();
+}
+
+}  // namespace engine

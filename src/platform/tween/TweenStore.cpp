@@ -1,0 +1,81 @@
+#include "platform/tween/TweenStore.h"
+
+#include <algorithm>
+
+namespace engine {
+
+uint32_t TweenStore::Acquire() {
+  uint32_t slot;
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
+  } else {
+    if (capacity_ % kChunkSize == 0) chunks_.push_back(std::make_unique<Chunk>());
+    slot = capacity_++;
+  }
+  TweenRecord& r = at(slot);
+  const uint32_t generation = r.generation;
+  std::unique_ptr<TweenExtras> extras = std::move(r.extras);
+  r = TweenRecord{};
+  r.generation = generation;
+  r.extras = std::move(extras);
+  r.state = TweenState::Live;
+  r.bornStamp = updating_ ? stamp_ : 0;
+  order_.push_back(slot);
+  ++live_;
+  return slot;
+}
+
+TweenRecord* TweenStore::Find(uint32_t slot, uint32_t generation) {
+  if (slot >= capacity_) return nullptr;
+  TweenRecord& r = at(slot);
+  return r.generation == generation && r.state == TweenState::Live ? &r : nullptr;
+}
+
+const TweenRecord* TweenStore::Find(uint32_t slot, uint32_t generation) const {
+  return const_cast<TweenStore*>(this)->Find(slot, generation);
+}
+
+void TweenStore::Release(uint32_t slot) {
+  TweenRecord& r = at(slot);
+  if (r.state != TweenState::Live) return;
+  r.state = TweenState::Dead;
+  ++r.generation;
+  --live_;
+  pending_.push_back(slot);
+  if (busy_ == 0) Reclaim();
+}
+
+void TweenStore::Reclaim() {
+  if (pending_.empty()) return;
+  // Destroying callbacks runs destructors of their captures; anything they
+  // release meanwhile is queued and picked up by the loop.
+  ++busy_;
+  while (!pending_.empty()) {
+    batch_.swap(pending_);
+    for (uint32_t slot : batch_) {
+      TweenRecord& r = at(slot);
+      r.state = TweenState::Free;
+      r.target.Reset();
+      if (r.extras) r.extras->Clear();
+      unlisted_.push_back(slot);
+    }
+    batch_.clear();
+  }
+  --busy_;
+}
+
+void TweenStore::Compact() {
+  if (unlisted_.empty()) return;
+  std::erase_if(order_, [this](uint32_t slot) { return at(slot).state == TweenState::Free; });
+  free_.insert(free_.end(), unlisted_.begin(), unlisted_.end());
+  unlisted_.clear();
+}
+
+uint32_t TweenStore::BeginPass() {
+  Compact();
+  updating_ = true;
+  return ++stamp_;
+}
+
+}  // namespace engine

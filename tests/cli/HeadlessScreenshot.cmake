@@ -1,0 +1,20 @@
+# A headless run with no display writes a 1280x720 PNG of its last frame and exits 0.
+include(${CMAKE_CURRENT_LIST_DIR}/support/RunTwinroll.cmake)
+
+set(shot "${WORK_DIR}/HeadlessScreenshot.png")
+file(REMOVE "${shot}")
+run_twinroll(--headless --frames 600 --scene Title --screenshot "${shot}")
+expect_exit_code(0 "headless screenshot")
+if(NOT EXISTS "${shot}")
+  message(FATAL_ERROR "no screenshot written\nstderr: ${ERR}")
+endif()
+# Signature, then the IHDR chunk: width and height as 32-bit big-endian numbers.
+file(READ "${shot}" header LIMIT 24 HEX)
+string(SUBSTRING "${header}" 0 16 signature)
+string(SUBSTRING "${header}" 32 16 size)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "not a PNG file: ${header}")
+endif()
+if(NOT size STREQUAL "00000500000002d0")
+  message(FATAL_ERROR "expected 1280x720, IHDR size bytes are ${size}")
+endif()

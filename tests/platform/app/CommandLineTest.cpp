@@ -1,0 +1,123 @@
+#include "platform/app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Args = std::vector<std::string_view>;
+
+CommandLine::Result Parse(const Args& args) { return CommandLine::Parse(args); }
+
+struct RunCase {
+  const char* name;
+  Args args;
+  std::function<void(const Settings&)> check;
+};
+
+TEST(CommandLineTest, ParsesRunSettings) {
+  const std::vector<RunCase> cases = {
+      {"defaults", {},
+       [](const Settings& s) {
+         EXPECT_EQ(s.scene, "");
+         EXPECT_FALSE(s.headless);
+         EXPECT_FALSE(s.frames.has_value());
+         EXPECT_EQ(s.seed, 1u);
+         EXPECT_TRUE(s.trace.empty());
+         EXPECT_EQ(s.screenshot, "");
+         EXPECT_FALSE(s.offline);
+       }},
+      {"scene, headless and frames", {"--scene", "Level3", "--headless", "--frames", "120"},
+       [](const Settings& s) {
+         EXPECT_EQ(s.scene, "Level3");
+         EXPECT_TRUE(s.headless);
+         EXPECT_EQ(s.frames, 120);
+       }},
+      {"zero frames with an inline value", {"--frames=0"}, [](const Settings& s) { EXPECT_EQ(s.frames, 0); }},
+      {"largest seed", {"--seed", "18446744073709551615"},
+       [](const Settings& s) { EXPECT_EQ(s.seed, 18446744073709551615u); }},
+      {"trace names without blanks or repeats", {"--trace", "Red,Blue,,Red"},
+       [](const Settings& s) { EXPECT_EQ(s.trace, (std::vector<std::string>{"Red", "Blue"})); }},
+      {"screenshot extension in any case", {"--screenshot", "out/shot.PNG"},
+       [](const Settings& s) { EXPECT_EQ(s.screenshot, "out/shot.PNG"); }},
+      {"stored-only options",
+       {"--data-dir", "/tmp/d", "--input", "in.txt", "--record", "rec.txt", "--offline", "--ads", "no-fill",
+        "--remote-config", "http://localhost:8080/config.json"},
+       [](const Settings& s) {
+         EXPECT_EQ(s.dataDir, "/tmp/d");
+         EXPECT_EQ(s.inputFile, "in.txt");
+         EXPECT_EQ(s.recordFile, "rec.txt");
+         EXPECT_TRUE(s.offline);
+         EXPECT_EQ(s.ads, "no-fill");
+         EXPECT_EQ(s.remoteConfig, "http://localhost:8080/config.json");
+       }},
+      {"a repeated option keeps the last value", {"--frames", "5", "--frames", "7"},
+       [](const Settings& s) { EXPECT_EQ(s.frames, 7); }},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandLine::Result r = Parse(c.args);
+    ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
+    c.check(r.settings);
+  }
+}
+
+TEST(CommandLineTest, NamesTheProblemInOneLine) {
+  const std::vector<std::pair<Args, std::string>> cases = {
+      {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+      {{"-x"}, "unknown option '-x' (see --help)"},
+      {{"Level1"}, "unexpected argument 'Level1' (see --help)"},
+      {{"--headless", "--bogus=1"}, "unknown option '--bogus' (see --help)"},
+      {{"--frames"}, "option '--frames' needs a value N (see --help)"},
+      {{"--scene", "--headless"}, "option '--scene' needs a value NAME (see --help)"},
+      {{"--frames", "abc"}, "option '--frames' expects a whole number, got 'abc'"},
+      {{"--frames", "12x"}, "option '--frames' expects a whole number, got '12x'"},
+      {{"--frames", ""}, "option '--frames' expects a whole number, got ''"},
+      {{"--frames", "1.5"}, "option '--frames' expects a whole number, got '1.5'"},
+      {{"--frames", "-3"}, "option '--frames' must not be negative, got '-3'"},
+      {{"--seed", "-1"}, "option '--seed' must not be negative, got '-1'"},
+      {{"--frames", "99999999999"}, "option '--frames' is too large: '99999999999'"},
+      {{"--headless=yes"}, "option '--headless' takes no value"},
+      {{"--scene="}, "option '--scene' needs a non-empty value"},
+      {{"--trace", ","}, "option '--trace' needs at least one object name"},
+      {{"--screenshot", "shot.jpg"}, "option '--screenshot' expects a .png file, got 'shot.jpg'"},
+      {{"--screenshot", ".png"}, "option '--screenshot' expects a .png file, got '.png'"},
+  };
+  for (const auto& [args, message] : cases) {
+    SCOPED_TRACE(message);
+    const CommandLine::Result r = Parse(args);
+    EXPECT_EQ(r.action, CommandLine::Action::Error);
+    EXPECT_EQ(r.error, message);
+  }
+}
+
+TEST(CommandLineTest, HelpAndVersionStopParsingButNotBeforeAnEarlierError) {
+  EXPECT_EQ(Parse({"--help"}).action, CommandLine::Action::Help);
+  EXPECT_EQ(Parse({"--frames", "5", "--version"}).action, CommandLine::Action::Version);
+  EXPECT_EQ(Parse({"--version", "--bogus"}).action, CommandLine::Action::Version);
+  EXPECT_EQ(Parse({"--bogus", "--help"}).action, CommandLine::Action::Error);
+}
+
+TEST(CommandLineTest, UsageListsEveryOption) {
+  const std::string usage = CommandLine::Usage();
+  for (const char* option : {"--scene NAME", "--headless", "--frames N", "--data-dir DIR", "--seed N", "--input FILE",
+                             "--record FILE", "--trace NAMES", "--screenshot FILE.png", "--offline", "--ads MODE",
+                             "--remote-config URL", "--help", "--version"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, ReadsArgvAfterTheProgramName) {
+  const char* argv[] = {"twinroll", "--headless", "--frames", "3"};
+  const CommandLine::Result r = CommandLine::Parse(4, argv);
+  ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
+  EXPECT_TRUE(r.settings.headless);
+  EXPECT_EQ(r.settings.frames, 3);
+}
+
+}  // namespace
+}  // namespace engine
