@@ -1,3 +1,11 @@
 #include "core/GameRegistration.h"
 
-void RegisterGameComponents() {}
+#include "core/AutoGarbageCollect.h"
+#include "platform/data/ComponentRegistry.h"
+#include "ui/scenes/TitleCard.h"
+
+void RegisterGameComponents() {
+  auto& components = engine::data::ComponentRegistry::Global();
+  components.Register<AutoGarbageCollect>();
+  components.Register<TitleCard>();
+}

@@ -31,7 +31,8 @@ Application::Application(Settings settings, std::string startScene)
     : settings_(std::move(settings)),
       startScene_(std::move(startScene)),
       started_(std::chrono::steady_clock::now()),
-      engine_(EngineOptions{settings_.seed, settings_.headless ? std::function<double()>{} : [this] { return Now(); }}),
+      engine_(EngineOptions{settings_.seed, settings_.headless ? std::function<double()>{} : [this] { return Now(); },
+                            settings_.assetDir.empty() ? data::AssetDatabase::DefaultRoot() : settings_.assetDir}),
       trace_(settings_.trace) {
   RegisterRenderComponents();
   engine_.hooks().input.push_back([this] {

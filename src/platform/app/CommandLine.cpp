@@ -101,6 +101,8 @@ const std::vector<Option>& Options() {
          return true;
        }},
       {"--data-dir", "DIR", "keep saves and preferences in DIR", Text(&Settings::dataDir)},
+      {"--asset-dir", "DIR", "read scenes, prefabs and data from DIR (default: the build's assets)",
+       Text(&Settings::assetDir)},
       {"--seed", "N", "seed of the random numbers (default: 1)",
        [](Settings& s, std::string_view o, std::string_view v, std::string& e) { return SetCount(s.seed, o, v, e); }},
       {"--input", "FILE", "replay the input script FILE", Text(&Settings::inputFile)},

@@ -1,9 +1,18 @@
 #include "platform/app/Engine.h"
 
+#include "platform/data/SceneFiles.h"
+
 namespace engine {
 
 Engine::Engine(EngineOptions options)
-    : time_(std::move(options.realClock)), random_(options.seed), invoker_(time_), scenes_(*this) {}
+    : time_(std::move(options.realClock)),
+      random_(options.seed),
+      invoker_(time_),
+      assets_(std::move(options.assetRoot)),
+      scenes_(*this) {
+  // Scenes registered in code win; every other name is read from assets/scenes/.
+  data::InstallSceneFiles(scenes_, assets_);
+}
 
 Engine::~Engine() = default;
 

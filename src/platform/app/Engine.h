@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/data/AssetDatabase.h"
 #include "platform/object/SceneManager.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -27,6 +28,8 @@ struct EngineOptions {
   uint64_t seed = 1;
   // Real-time clock in seconds; empty: derived from the frame count (headless).
   std::function<double()> realClock;
+  // Where scenes, prefabs and data assets are read from.
+  std::string assetRoot = data::AssetDatabase::DefaultRoot();
 };
 
 // One simulation: time, scenes and the schedulers that advance with the frame.
@@ -46,6 +49,7 @@ class Engine {
   TaskScheduler& tasks() { return tasks_; }
   RoutineScheduler& routines() { return routines_; }
   FrameHooks& hooks() { return hooks_; }
+  data::AssetDatabase& assets() { return assets_; }
 
   // Runs one frame: fixed steps, input, Update, tasks and routines, tweens,
   // LateUpdate, render, deferred destroys and a requested scene load.
@@ -63,6 +67,7 @@ class Engine {
   TaskScheduler tasks_;
   RoutineScheduler routines_;
   FrameHooks hooks_;
+  data::AssetDatabase assets_;  // outlives the scenes that refer to its assets
   SceneManager scenes_;  // last: scenes are torn down while the schedulers still exist
 };
 

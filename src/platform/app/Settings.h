@@ -12,6 +12,7 @@ struct Settings {
   bool headless = false;      // no window, no audio device, no display needed
   std::optional<int> frames;  // empty: until closed (window) or kDefaultHeadlessFrames
   std::string dataDir;        // saves and preferences; empty: the platform default
+  std::string assetDir;       // scenes, prefabs, data; empty: the build's asset folder
   uint64_t seed = 1;
   std::string inputFile;      // input script to replay
   std::string recordFile;     // where to record the input script

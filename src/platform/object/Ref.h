@@ -11,8 +11,6 @@ namespace engine {
 // freed, even if its slot has been reused since. Cheap to copy: 8 bytes.
 template <class T>
 class Ref {
-  static_assert(std::is_base_of_v<Object, T> || std::is_same_v<T, Object>);
-
  public:
   constexpr Ref() = default;
   constexpr Ref(std::nullptr_t) {}  // NOLINT: a null Ref reads like a null pointer
@@ -23,7 +21,11 @@ class Ref {
     requires std::is_base_of_v<T, U>
   Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT: upcast like a pointer
 
-  T* get() const { return static_cast<T*>(ObjectTable::Lookup(handle_)); }
+  T* get() const {
+    // Checked here rather than on the class, so a type may hold a Ref to its own kind.
+    static_assert(std::is_base_of_v<Object, T>, "Ref targets are Objects");
+    return static_cast<T*>(ObjectTable::Lookup(handle_));
+  }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const {
     T* p = get();

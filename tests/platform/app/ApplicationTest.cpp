@@ -129,7 +129,7 @@ TEST_F(ApplicationTest, BadSceneDataExitsTwoWithOneLineOnStderr) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"start scene missing", "Nowhere", -1, "twinroll: no scene named \"Nowhere\"\n"},
+      {"start scene missing", "Nowhere", -1, "twinroll: assets/scenes/Nowhere.json: file not found\n"},
       {"start scene broken", "Broken", -1, "twinroll: Broken.json: object 'Door' field 'key': no object '#gold'\n"},
       {"a later load broken", "Start", 3, "twinroll: Broken.json: object 'Door' field 'key': no object '#gold'\n"},
   };

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "platform/object/Object.h"
+
+namespace engine::data {
+
+class AssetDatabase;
+
+// A loaded file that scene objects may refer to with Ref (a prefab, a data
+// asset). Owned by the AssetDatabase that loaded it, named by its path there
+// ("prefabs/Coin", written "@prefabs/Coin" in data files).
+class Asset : public Object {
+ public:
+  const std::string& path() const { return path_; }
+  virtual const char* TypeName() const = 0;
+
+ private:
+  friend class AssetDatabase;
+  std::string path_;
+};
+
+}  // namespace engine::data

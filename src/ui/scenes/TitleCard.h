@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/data/FieldVisitor.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Transform.h"
+#include "platform/render/TextLabel.h"
+#include "platform/routines/Routine.h"
+#include "platform/tasks/Task.h"
+
+// The title card shown before the menu exists: the two balls bob and roll, the
+// title fades in, and a hint blinks below it.
+class TitleCard : public engine::Component {
+  TR_COMPONENT(TitleCard)
+
+ public:
+  engine::Ref<engine::TextLabel> title;
+  engine::Ref<engine::TextLabel> hint;
+  engine::Ref<engine::Transform> red;
+  engine::Ref<engine::Transform> blue;
+  float fadeDuration = 1.2f;
+  float blinkPeriod = 0.6f;
+
+  void Fields(engine::data::FieldVisitor& f) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  void Bob(engine::Transform& ball, float delay, float spinDegrees);
+  engine::Task FadeInTitle();
+  engine::Routine BlinkHint();
+};

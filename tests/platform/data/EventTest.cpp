@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "DataTestTypes.h"
+
+namespace data_test {
+namespace {
+
+using engine::data::Argument;
+
+// A derived component type: it answers to the methods registered for Probe.
+class LoudProbe : public Probe {
+  TR_COMPONENT(LoudProbe)
+};
+
+struct DataEvent : DataFixture {
+  Probe& a = MakeProbe("a");
+  Probe& b = MakeProbe("b");
+
+  DataEvent() { Log().clear(); }  // the probes' own Awake is not what these tests read
+
+  Probe& MakeProbe(const std::string& label) {
+    Probe& p = scene().CreateGameObject(label).AddComponent<Probe>();
+    p.label = label;
+    return p;
+  }
+  template <class E>
+  void Wire(E& event, engine::Object& target, const std::string& method, Argument arg = {}) {
+    std::string error;
+    ASSERT_TRUE(event.AddPersistentCall(target, method, std::move(arg), methods, error)) << error;
+  }
+};
+
+TEST_F(DataEvent, PersistentCallsRunInEditorOrderThenRuntimeListeners) {
+  engine::Event<float> e;
+  Wire(e, b, "SetSpeed");                // takes the event's own argument
+  Wire(e, a, "SetCount", 4);             // a static argument
+  Wire(e, a.gameObject(), "Open");       // an object passes the name on to its component
+  e.AddListener([](float v) { Log().push_back("listener " + std::to_string(v)); });
+  e.AddListener([](float) { Log().push_back("second listener"); });
+  e.Invoke(1.5f);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"b.SetSpeed 1.500000", "a.SetCount 4", "a.Open", "listener 1.500000",
+                                             "second listener"}));
+  EXPECT_EQ(e.persistentCalls()[2].target.get(), &a);
+}
+
+TEST_F(DataEvent, CallsWhoseTargetIsDestroyedAreSkipped) {
+  engine::Event<> e;
+  Wire(e, a, "Open");
+  Wire(e, b, "Open");
+  Wire(e, a, "SetText", std::string("still here"));
+  engine::Destroy(b.gameObject());
+  engine.Step();
+  Log().clear();
+  e.Invoke();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"a.Open", "a.SetText still here"}));
+}
+
+TEST_F(DataEvent, ListenersAddedDuringInvokeWaitForTheNextAndRemoveAllKeepsPersistentCalls) {
+  engine::Event<int> e;
+  Wire(e, a, "SetCount");
+  e.AddListener([&e](int) {
+    Log().push_back("first");
+    e.AddListener([](int) { Log().push_back("late"); });
+  });
+  e.Invoke(1);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"a.SetCount 1", "first"}));
+  e.RemoveAllListeners();
+  Log().clear();
+  e.Invoke(2);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"a.SetCount 2"}));
+}
+
+TEST_F(DataEvent, BuiltInMethodsSwitchObjectsAndComponents) {
+  engine::Event<bool> e;
+  Wire(e, a.gameObject(), "SetActive");
+  Wire(e, b, "SetEnabled", false);
+  e.Invoke(false);
+  EXPECT_FALSE(a.gameObject().activeSelf());
+  EXPECT_FALSE(b.enabled());
+}
+
+TEST_F(DataEvent, ADerivedComponentFindsItsBaseTypesMethods) {
+  LoudProbe& loud = scene().CreateGameObject("loud").AddComponent<LoudProbe>();
+  loud.label = "loud";
+  Log().clear();
+  engine::Event<> e;
+  Wire(e, loud, "Open");
+  e.Invoke();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"loud.Open"}));
+}
+
+TEST_F(DataEvent, BindingRefusesUnknownMethodsAndArgumentsThatDoNotFit) {
+  struct Case {
+    const char* method;
+    Argument arg;
+    bool eventTakesFloat;
+    const char* error;  // empty: binds
+  };
+  const Case cases[] = {
+      {"Nope", {}, false, R"(unknown method "Nope" for Probe on "a")"},
+      {"SetCount", {}, false, R"(method "SetCount" of Probe takes an int, the call gives no argument)"},
+      {"Open", 1, false, R"(method "Open" of Probe takes no argument, the call gives an int)"},
+      {"SetSpeed", std::string("fast"), false, R"(method "SetSpeed" of Probe takes a float, the call gives a string)"},
+      {"SetCount", {}, true, R"(method "SetCount" of Probe takes an int, the call gives a float)"},
+      {"SetCount", 2.5f, false, R"(method "SetCount" of Probe takes an int, the call gives a float)"},
+      {"SetSpeed", 2, false, ""},  // a whole number is a fine float
+      {"SetSpeed", {}, true, ""},
+  };
+  for (const Case& c : cases) {
+    engine::Event<> plain;
+    engine::Event<float> withFloat;
+    engine::data::EventBase& event = c.eventTakesFloat ? static_cast<engine::data::EventBase&>(withFloat) : plain;
+    std::string error;
+    const bool bound = event.AddPersistentCall(a, c.method, c.arg, methods, error);
+    EXPECT_EQ(bound, error.empty()) << c.method;
+    EXPECT_EQ(error, c.error) << c.method;
+  }
+}
+
+}  // namespace
+}  // namespace data_test
