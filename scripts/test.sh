@@ -8,4 +8,4 @@ ctest --preset default -j "$JOBS"
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$JOBS"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize -j "$JOBS"
+UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize -j "$JOBS"

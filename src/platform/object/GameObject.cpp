@@ -39,6 +39,7 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = parentIsActive && go.activeSelf_;
     if (now == go.activeInHierarchy_) return;
     go.activeInHierarchy_ = now;
+    if (!now) ++go.deactivations_;
     changed.push_back(&go);
     for (Transform* child : go.transform_->children_) self(self, child->gameObject(), now);
   };

@@ -28,6 +28,9 @@ class GameObject final : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
+  // How often this object has stopped being active in the hierarchy: lets a
+  // scheduler tell that its routine's object went inactive, even if it is back.
+  uint32_t deactivations() const { return deactivations_; }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -97,6 +100,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  uint32_t deactivations_ = 0;
 };
 
 template <class T>

@@ -61,6 +61,7 @@ RoutineHandle RoutineScheduler::Start(Object& owner, GameObject& object, Routine
   entry.frame = frame;
   entry.owner = Ref<Object>(owner);
   entry.object = Ref<GameObject>(object);
+  entry.objectDeactivations = object.deactivations();
   entry.tag = std::move(tag);
   entry.paused = entry.killed = entry.running = false;
   const RoutineHandle handle{slot, entry.generation};
@@ -132,6 +133,7 @@ bool RoutineScheduler::Active(const Entry& entry) {
   const Ref<Object>& self = entry.frame.promise().self();
   const GameObject* object = entry.object.get();
   return IsLive(entry.owner.get()) && IsLive(object) && object->activeInHierarchy() &&
+         object->deactivations() == entry.objectDeactivations &&
          (self.handle() == Handle{} || IsLive(self.get()));
 }
 

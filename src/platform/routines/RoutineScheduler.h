@@ -63,6 +63,7 @@ class RoutineScheduler {
     Routine::Handle frame;  // null while the slot is free
     Ref<Object> owner;
     Ref<GameObject> object;  // its activity keeps the routine running
+    uint32_t objectDeactivations = 0;  // at the start: any later deactivation ends the routine
     std::string tag;
     RoutineWait wait = RoutineWait::NextFrame();
     double remaining = 0.0;

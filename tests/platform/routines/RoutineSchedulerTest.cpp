@@ -231,6 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"ComponentOwnersObjectDeactivated", true,
                               [](RoutineTest& t) { t.object.SetActive(false); },
                               [](RoutineTest& t) { t.object.SetActive(true); }},
+                      EndCase{"DeactivatedAndBackBeforeTheNextStep", false,
+                              [](RoutineTest& t) {
+                                t.object.SetActive(false);
+                                t.object.SetActive(true);
+                              },
+                              {}},
                       EndCase{"ObjectDestroyed", false, [](RoutineTest& t) { engine::Destroy(t.object); }, {}},
                       EndCase{"ComponentOwnerDestroyed", true, [](RoutineTest& t) { engine::Destroy(t.stepper); }, {}},
                       EndCase{"KilledWithItsOwner", false, [](RoutineTest& t) { t.routines().KillAll(t.object); }, {}}),
