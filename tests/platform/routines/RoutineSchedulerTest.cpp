@@ -10,28 +10,16 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/routines/RoutineWait.h"
+#include "support/CoroutineJournal.h"
 
 namespace {
 
 using engine::Routine;
 using engine::RoutineHandle;
 using engine::RoutineWait;
-using Notes = std::vector<std::string>;
-
-// What the routines reached, kept outside the components so it outlives them.
-struct Journal {
-  Notes notes;
-  int framesFreed = 0;
-};
-
-// A local of a routine frame: counts the frame's destruction.
-struct FrameMark {
-  explicit FrameMark(Journal* j) : journal(j) {}
-  ~FrameMark() { ++journal->framesFreed; }
-  FrameMark(const FrameMark&) = delete;
-  FrameMark& operator=(const FrameMark&) = delete;
-  Journal* journal;
-};
+using testsupport::FrameMark;
+using testsupport::Journal;
+using testsupport::Notes;
 
 std::string At(const std::string& name, uint64_t frame) { return name + "@" + std::to_string(frame); }
 

@@ -10,25 +10,13 @@
 #include "platform/app/Engine.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskWait.h"
+#include "support/CoroutineJournal.h"
 
 namespace tasktest {
 
-using Notes = std::vector<std::string>;
-
-// What the tasks reached, kept outside the components so it outlives them.
-struct Journal {
-  Notes notes;
-  int framesFreed = 0;
-};
-
-// A local of a coroutine frame: counts the frame's destruction.
-struct FrameMark {
-  explicit FrameMark(Journal* j) : journal(j) {}
-  ~FrameMark() { ++journal->framesFreed; }
-  FrameMark(const FrameMark&) = delete;
-  FrameMark& operator=(const FrameMark&) = delete;
-  Journal* journal;
-};
+using testsupport::FrameMark;
+using testsupport::Journal;
+using testsupport::Notes;
 
 // A by-value coroutine argument: its copy lives in the frame until the frame itself is freed,
 // which a local (destroyed when the body ends) cannot show.
