@@ -2,10 +2,12 @@
 
 #include "core/AutoGarbageCollect.h"
 #include "platform/data/ComponentRegistry.h"
+#include "sound/SoundRegistration.h"
 #include "ui/scenes/TitleCard.h"
 
 void RegisterGameComponents() {
   auto& components = engine::data::ComponentRegistry::Global();
   components.Register<AutoGarbageCollect>();
   components.Register<TitleCard>();
+  RegisterSoundComponents();
 }

@@ -7,6 +7,8 @@
 #include "platform/app/ExitCode.h"
 #include "platform/app/FramePacer.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/sdl/Window.h"
 
@@ -35,6 +37,7 @@ Application::Application(Settings settings, std::string startScene)
                             settings_.assetDir.empty() ? data::AssetDatabase::DefaultRoot() : settings_.assetDir}),
       trace_(settings_.trace) {
   RegisterRenderComponents();
+  PreferenceStore::UseDirectory(DataDirectory::Resolve(settings_.dataDir));
   engine_.hooks().input.push_back([this] {
     if (window_) window_->PollEvents();
   });
@@ -71,6 +74,9 @@ bool Application::OpenWindow() {
   window_->onFocusChanged = [this](bool focused) {
     if (onFocusChanged) onFocusChanged(focused);
   };
+  // No sound device is not fatal: the game plays on silently.
+  audio_ = AudioDevice::Open();
+  if (audio_) audio_->Attach(engine_);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/app/Engine.h"
 #include "platform/app/FrameTrace.h"
 #include "platform/app/Settings.h"
+#include "platform/audio/AudioDevice.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ class Application {
   Engine engine_;
   FrameTrace trace_;
   std::unique_ptr<sdl::Window> window_;  // window mode only; SDL stays inside the .cpp
+  std::unique_ptr<AudioDevice> audio_;   // window mode only; closed before the window
   bool renderThisFrame_ = false;
 };
 

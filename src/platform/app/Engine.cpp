@@ -1,5 +1,6 @@
 #include "platform/app/Engine.h"
 
+#include "platform/audio/ClipLibrary.h"
 #include "platform/data/SceneFiles.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ Engine::Engine(EngineOptions options)
       scenes_(*this) {
   // Scenes registered in code win; every other name is read from assets/scenes/.
   data::InstallSceneFiles(scenes_, assets_);
+  ClipLibrary::RegisterLoader(assets_);
 }
 
 Engine::~Engine() = default;

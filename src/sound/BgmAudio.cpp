@@ -1,0 +1,65 @@
+#include "sound/BgmAudio.h"
+
+#include "platform/app/Engine.h"
+#include "platform/math/Mathf.h"
+#include "platform/tasks/TaskWait.h"
+#include "sound/SoundManager.h"
+
+engine::Ref<BgmAudio>& BgmAudio::_instance() {
+  static engine::Ref<BgmAudio> instance;
+  return instance;
+}
+
+void BgmAudio::Awake() {
+  BindSource();
+  _instance() = engine::Ref<BgmAudio>(this);
+  engine().scenes().DontDestroyOnLoad(gameObject());
+  Listen(SoundManager::OnBgmSettingChange);
+}
+
+void BgmAudio::PlaySound() {
+  if (!source) return;
+  source->mute = !SoundManager::IsSoundBgm();
+  source->Play();
+  FadeIn();
+  started = true;
+}
+
+void BgmAudio::Stop(bool forceStop) {
+  if (!forceStop) FadeOut();
+  if (source) {
+    source->SetClip(nullptr);
+    source->loop = false;
+  }
+}
+
+void BgmAudio::SetVolume(float volume) {
+  if (source) source->volume = volume;
+}
+
+engine::Task BgmAudio::FadeIn() {
+  const uint32_t fade = ++_fade;
+  SetVolume(0.0f);
+  for (float t = 0.0f;;) {
+    t += engine().time().deltaTime();
+    SetVolume(engine::Mathf::Clamp01(t / FadeInDuration));
+    if (t >= FadeInDuration) break;
+    co_await engine::NextFrame();
+    if (fade != _fade) co_return;
+  }
+  SetVolume(1.0f);
+}
+
+engine::Task BgmAudio::FadeOut() {
+  const uint32_t fade = ++_fade;
+  SetVolume(1.0f);
+  for (float t = 0.0f;;) {
+    t += engine().time().deltaTime();
+    SetVolume(engine::Mathf::Clamp01(1.0f - t / FadeOutDuration));
+    if (t >= FadeOutDuration) break;
+    co_await engine::NextFrame();
+    if (fade != _fade) co_return;
+  }
+  SetVolume(0.0f);
+  if (source) source->Pause();
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PreferenceStoreTest : ::testing::Test {
+  fs::path dir;
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = fs::temp_directory_path() / ("twinroll-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path file() const { return dir / engine::PreferenceStore::kFileName; }
+  void WriteFile(const std::string& text) const {
+    fs::create_directories(dir);
+    std::ofstream(file()) << text;
+  }
+};
+
+TEST_F(PreferenceStoreTest, FreshStoreHasNoKeysAndGivesDefaults) {
+  engine::PreferenceStore store(dir);
+  EXPECT_FALSE(store.HasKey("sfx"));
+  EXPECT_EQ(store.GetInt("sfx"), 0);
+  EXPECT_EQ(store.GetInt("sfx", 7), 7);
+}
+
+TEST_F(PreferenceStoreTest, SavedValuesComeBackInANewStoreAndUnsavedOnesDoNot) {
+  {
+    engine::PreferenceStore store(dir);
+    store.SetInt("sfx", -1);
+    store.SetInt("big", 2147483647);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("later", 5);  // never saved
+  }
+  engine::PreferenceStore reloaded(dir);
+  EXPECT_EQ(reloaded.GetInt("sfx", 9), -1);
+  EXPECT_EQ(reloaded.GetInt("big"), 2147483647);
+  EXPECT_FALSE(reloaded.HasKey("later"));
+  EXPECT_FALSE(fs::exists(engine::AtomicFile::TempPathFor(file()))) << "no temp file is left behind";
+}
+
+TEST_F(PreferenceStoreTest, DeletedKeyIsGoneAfterSave) {
+  engine::PreferenceStore store(dir);
+  store.SetInt("bgm", -1);
+  store.DeleteKey("bgm");
+  ASSERT_TRUE(store.Save());
+  EXPECT_FALSE(engine::PreferenceStore(dir).HasKey("bgm"));
+}
+
+TEST_F(PreferenceStoreTest, UnreadableContentsLoadAsAnEmptyStoreAndKeepTheGoodKeys) {
+  const struct {
+    const char* name;
+    const char* text;
+    bool keepsGood;
+  } cases[] = {
+      {"not json", "sfx = -1", false},
+      {"not an object", "[1, 2]", false},
+      {"wrong types", R"({"good": 3, "text": "x", "real": 1.5, "huge": 99999999999})", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(c.text);
+    engine::PreferenceStore store(dir);
+    EXPECT_FALSE(store.HasKey("text") || store.HasKey("real") || store.HasKey("huge") || store.HasKey("sfx"));
+    EXPECT_EQ(store.HasKey("good"), c.keepsGood);
+  }
+}
+
+TEST_F(PreferenceStoreTest, FailedSaveLeavesTheOldFileIntact) {
+  engine::PreferenceStore store(dir);
+  store.SetInt("sfx", -1);
+  ASSERT_TRUE(store.Save());
+  fs::create_directories(engine::AtomicFile::TempPathFor(file()));  // the temp file cannot be created
+  store.SetInt("sfx", 0);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(engine::PreferenceStore(dir).GetInt("sfx"), -1);
+}
+
+TEST_F(PreferenceStoreTest, SaveCreatesTheDataDirectory) {
+  dir /= "nested/deeper";
+  engine::PreferenceStore store(dir);
+  store.SetInt("bgm", -1);
+  ASSERT_TRUE(store.Save());
+  EXPECT_TRUE(fs::exists(file()));
+}
+
+TEST_F(PreferenceStoreTest, SharedStoreFollowsTheDirectoryItIsGiven) {
+  engine::PreferenceStore::UseDirectory(dir);
+  engine::PreferenceStore::Shared().SetInt("sfx", -1);
+  ASSERT_TRUE(engine::PreferenceStore::Shared().Save());
+  engine::PreferenceStore::UseDirectory({});
+  EXPECT_FALSE(engine::PreferenceStore::Shared().HasKey("sfx")) << "in memory again";
+  EXPECT_TRUE(engine::PreferenceStore::Shared().Save());
+  engine::PreferenceStore::UseDirectory(dir);
+  EXPECT_EQ(engine::PreferenceStore::Shared().GetInt("sfx"), -1);
+  engine::PreferenceStore::UseDirectory({});
+}
+
+TEST(DataDirectoryTest, SettingThenXdgThenHome) {
+  const struct {
+    const char* setting;
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  } cases[] = {
+      {"/saves", "/xdg", "/home/u", "/saves"},
+      {"", "/xdg", "/home/u", "/xdg/twinroll"},
+      {"", "", "/home/u", "/home/u/.local/share/twinroll"},
+      {"", "relative/xdg", "/home/u", "/home/u/.local/share/twinroll"},  // relative bases are ignored
+      {"", nullptr, nullptr, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(engine::DataDirectory::Resolve(c.setting, c.xdg, c.home), fs::path(c.expected)) << c.setting << "|" << (c.xdg ? c.xdg : "null");
+}
+
+}  // namespace
