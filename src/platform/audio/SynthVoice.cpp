@@ -74,12 +74,12 @@ void ApplyEnvelope(const Envelope& env, int64_t noteSamples, float gain, std::sp
 
 }  // namespace
 
-SynthBuffer SynthVoice::Tone(const ToneSpec& spec) {
-  SynthBuffer out(spec.duration);
-  const std::span<float> audible(out.samples().data(), static_cast<size_t>(AudibleSamples(spec.env, out.size())));
-  Oscillate(spec, out.size(), audible);
-  if (spec.lowpass > 0.0f) Filter(FilterMode::LowPass, spec.lowpass, spec.lowpassEnd, 0.707f, out.size(), audible);
-  ApplyEnvelope(spec.env, out.size(), spec.gain, audible);
+SynthBuffer SynthVoice::Tone(const ToneSpec& params) {
+  SynthBuffer out(params.duration);
+  const std::span<float> audible(out.samples().data(), static_cast<size_t>(AudibleSamples(params.env, out.size())));
+  Oscillate(params, out.size(), audible);
+  if (params.lowpass > 0.0f) Filter(FilterMode::LowPass, params.lowpass, params.lowpassEnd, 0.707f, out.size(), audible);
+  ApplyEnvelope(params.env, out.size(), params.gain, audible);
   return out;
 }
 
@@ -102,13 +102,13 @@ SynthBuffer SynthVoice::Partials(float freq, std::span<const Partial> partials, 
   return out.FadeOut(0.01f);
 }
 
-SynthBuffer SynthVoice::Noise(const NoiseSpec& spec) {
-  SynthBuffer out(spec.duration);
-  const std::span<float> audible(out.samples().data(), static_cast<size_t>(AudibleSamples(spec.env, out.size())));
-  SynthNoise noise(spec.seed);
+SynthBuffer SynthVoice::Noise(const NoiseSpec& params) {
+  SynthBuffer out(params.duration);
+  const std::span<float> audible(out.samples().data(), static_cast<size_t>(AudibleSamples(params.env, out.size())));
+  SynthNoise noise(params.seed);
   for (float& x : audible) x = noise.Next();
-  Filter(spec.mode, spec.cutoff, spec.cutoffEnd, spec.q, out.size(), audible);
-  ApplyEnvelope(spec.env, out.size(), spec.gain, audible);
+  Filter(params.mode, params.cutoff, params.cutoffEnd, params.q, out.size(), audible);
+  ApplyEnvelope(params.env, out.size(), params.gain, audible);
   return out;
 }
 

@@ -49,8 +49,8 @@ struct Partial {
 // Renders the raw sounds every clip is made of.
 class SynthVoice {
  public:
-  static SynthBuffer Tone(const ToneSpec& spec);
-  static SynthBuffer Noise(const NoiseSpec& spec);
+  static SynthBuffer Tone(const ToneSpec& params);
+  static SynthBuffer Noise(const NoiseSpec& params);
   // Struck sounds: decaying sine partials in one pass (a 1 ms attack against clicks).
   static SynthBuffer Partials(float freq, std::span<const Partial> partials, float seconds);
 };
