@@ -1,6 +1,7 @@
 #include "core/GameRegistration.h"
 
 #include "core/AutoGarbageCollect.h"
+#include "core/CoreRegistration.h"
 #include "platform/data/ComponentRegistry.h"
 #include "sound/SoundRegistration.h"
 #include "ui/scenes/TitleCard.h"
@@ -10,4 +11,5 @@ void RegisterGameComponents() {
   components.Register<AutoGarbageCollect>();
   components.Register<TitleCard>();
   RegisterSoundComponents();
+  RegisterCoreComponents();
 }

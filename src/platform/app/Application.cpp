@@ -6,6 +6,8 @@
 
 #include "platform/app/ExitCode.h"
 #include "platform/app/FramePacer.h"
+#include "platform/physics/PhysicsRegistration.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
@@ -37,6 +39,8 @@ Application::Application(Settings settings, std::string startScene)
                             settings_.assetDir.empty() ? data::AssetDatabase::DefaultRoot() : settings_.assetDir}),
       trace_(settings_.trace) {
   RegisterRenderComponents();
+  RegisterPhysicsComponents();
+  Physics(engine_);  // first, so the physics step runs before later fixed-step hooks
   PreferenceStore::UseDirectory(DataDirectory::Resolve(settings_.dataDir));
   engine_.hooks().input.push_back([this] {
     if (window_) window_->PollEvents();

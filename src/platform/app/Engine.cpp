@@ -19,7 +19,11 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() = default;
 
 void Engine::RunHooks(const std::vector<std::function<void()>>& hooks) {
-  for (const auto& hook : hooks) hook();
+  // By index and by copy: a hook may add hooks (a subsystem created on first use).
+  for (size_t i = 0; i < hooks.size(); ++i) {
+    const std::function<void()> hook = hooks[i];
+    hook();
+  }
 }
 
 bool Engine::Step() {

@@ -1,0 +1,167 @@
+#include "platform/physics/detail/ContactTracker.h"
+
+#include <algorithm>
+
+#include "platform/object/GameObject.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/ContactListener.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/detail/Box2DMath.h"
+
+namespace engine::detail {
+namespace {
+
+// Box2D 2.4 reads user data only through non-const accessors.
+Collider2D* ColliderOf(const b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+Rigidbody2D* RigidbodyOf(b2Body* body) { return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer); }
+
+}  // namespace
+
+ContactTracker::Pair* ContactTracker::Find(const Collider2D* a, const Collider2D* b, bool trigger) {
+  for (Pair& p : pairs_)
+    if (p.trigger == trigger && ((p.a == a && p.b == b) || (p.a == b && p.b == a))) return &p;
+  return nullptr;
+}
+
+const ContactTracker::Pair* ContactTracker::Find(const Collider2D* a, const Collider2D* b, bool trigger) const {
+  return const_cast<ContactTracker*>(this)->Find(a, b, trigger);
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  Collider2D* a = ColliderOf(fa);
+  Collider2D* b = ColliderOf(fb);
+  if (!a || !b || a == b) return;
+  const bool trigger = fa->IsSensor() || fb->IsSensor();
+  if (Pair* pair = Find(a, b, trigger)) {
+    ++pair->touching;  // another fixture of the pair, or a rebuilt shape that still overlaps
+    return;
+  }
+  pairs_.push_back({a, b, trigger, 1});
+  Report report{trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b, {}, {}, {}};
+  report.relativeVelocity = FromB2(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
+  if (!trigger) {
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    report.normal = FromB2(manifold.normal);
+    if (contact->GetManifold()->pointCount > 0) report.point = FromB2(manifold.points[0]);
+  }
+  queue_.push_back(report);
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  Pair* pair = Find(ColliderOf(fa), ColliderOf(fb), fa->IsSensor() || fb->IsSensor());
+  if (pair && pair->touching > 0) --pair->touching;
+}
+
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
+  contact->SetTangentSpeed(0.0f);  // Box2D keeps it between steps
+  b2Body* bodyA = contact->GetFixtureA()->GetBody();
+  b2Body* bodyB = contact->GetFixtureB()->GetBody();
+  const bool aCarries = bodyA->GetType() == b2_kinematicBody && bodyB->GetType() == b2_dynamicBody;
+  const bool bCarries = bodyB->GetType() == b2_kinematicBody && bodyA->GetType() == b2_dynamicBody;
+  if (!aCarries && !bCarries) return;
+  b2Body* carrier = aCarries ? bodyA : bodyB;
+  Rigidbody2D* carrierRb = RigidbodyOf(carrier);
+  Rigidbody2D* riderRb = RigidbodyOf(aCarries ? bodyB : bodyA);
+  if (!carrierRb || !riderRb || !carrierRb->driven_) return;
+  if (!riderRb->transform().IsChildOf(carrierRb->transform())) return;
+  b2WorldManifold manifold;
+  contact->GetWorldManifold(&manifold);
+  const b2Vec2 at = contact->GetManifold()->pointCount > 0 ? manifold.points[0] : carrier->GetWorldCenter();
+  const b2Vec2 carrierVelocity = carrier->GetLinearVelocityFromWorldPoint(at);
+  // The solver aims the relative tangent speed (B minus A) at this value: cancel the carrier's.
+  const float tangentSpeed = b2Dot(carrierVelocity, b2Cross(manifold.normal, 1.0f));
+  contact->SetTangentSpeed(aCarries ? -tangentSpeed : tangentSpeed);
+}
+
+void ContactTracker::QueueExit(const Pair& pair) {
+  queue_.push_back({pair.trigger ? Kind::TriggerExit : Kind::CollisionExit, pair.a, pair.b, {}, {}, {}});
+  Report& report = queue_.back();
+  const Rigidbody2D* ra = pair.a->attachedRigidbody();
+  const Rigidbody2D* rb = pair.b->attachedRigidbody();
+  report.relativeVelocity = (rb ? rb->velocity() : Vec2{}) - (ra ? ra->velocity() : Vec2{});
+}
+
+void ContactTracker::CollectAfterStep() {
+  for (const Pair& p : pairs_)
+    if (p.touching == 0) QueueExit(p);
+  std::erase_if(pairs_, [](const Pair& p) { return p.touching == 0; });
+  for (const Pair& p : pairs_)
+    if (p.trigger) queue_.push_back({Kind::TriggerStay, p.a, p.b, {}, {}, {}});
+}
+
+void ContactTracker::EndAllOf(const Collider2D& collider) {
+  auto involves = [&collider](const Pair& p) { return p.a == &collider || p.b == &collider; };
+  for (const Pair& p : pairs_)
+    if (involves(p)) QueueExit(p);
+  std::erase_if(pairs_, involves);
+}
+
+bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const {
+  for (bool trigger : {false, true})
+    if (const Pair* p = Find(&a, &b, trigger); p && p->touching > 0) return true;
+  return false;
+}
+
+void ContactTracker::Dispatch() {
+  if (dispatching_) return;  // a handler ended a contact: the outer loop delivers it
+  dispatching_ = true;
+  for (size_t i = 0; i < queue_.size(); ++i) {
+    const Report report = queue_[i];  // copied: delivery may grow the queue
+    Deliver(report);
+  }
+  queue_.clear();
+  dispatching_ = false;
+}
+
+void ContactTracker::Deliver(const Report& report) const {
+  Collider2D* a = report.a.get();
+  Collider2D* b = report.b.get();
+  if (!a || !b) return;
+  // A stay whose pair ended earlier in this delivery (a handler disabled a collider) is stale.
+  if (report.kind == Kind::TriggerStay && !Find(a, b, true)) return;
+  DeliverSide(*a, *b, report, 1.0f);
+  DeliverSide(*b, *a, report, -1.0f);
+}
+
+ContactListener* ContactTracker::AsListener(Component& component) const {
+  const std::type_info* type = &typeid(component);
+  for (const auto& [known, listens] : listenerTypes_)
+    if (known == type) return listens ? dynamic_cast<ContactListener*>(&component) : nullptr;
+  ContactListener* listener = dynamic_cast<ContactListener*>(&component);
+  listenerTypes_.emplace_back(type, listener != nullptr);
+  return listener;
+}
+
+void ContactTracker::DeliverSide(Collider2D& own, Collider2D& other, const Report& report, float sign) const {
+  GameObject* targets[2] = {&own.gameObject(), nullptr};
+  if (Rigidbody2D* body = own.attachedRigidbody(); body && &body->gameObject() != targets[0])
+    targets[1] = &body->gameObject();
+  const Collision2D collision{other, own, report.point, report.normal * sign, report.relativeVelocity * sign};
+  for (GameObject* go : targets) {
+    if (!go) continue;
+    // Index loop: a handler may add components. Only enabled, awake ones not being destroyed hear.
+    for (size_t i = 0; i < go->components().size(); ++i) {
+      Component& c = *go->components()[i];
+      if (!c.enabled() || !c.awoken() || c.IsDestroying()) continue;
+      ContactListener* listener = AsListener(c);
+      if (!listener) continue;
+      switch (report.kind) {
+        case Kind::TriggerEnter: listener->OnTriggerEnter2D(other); break;
+        case Kind::TriggerStay: listener->OnTriggerStay2D(other); break;
+        case Kind::TriggerExit: listener->OnTriggerExit2D(other); break;
+        case Kind::CollisionEnter: listener->OnCollisionEnter2D(collision); break;
+        case Kind::CollisionExit: listener->OnCollisionExit2D(collision); break;
+      }
+    }
+  }
+}
+
+}  // namespace engine::detail

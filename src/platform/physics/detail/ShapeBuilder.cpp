@@ -1,0 +1,170 @@
+#include "platform/physics/detail/ShapeBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#include "platform/math/Mathf.h"
+#include "platform/object/Transform.h"
+
+namespace engine::detail {
+namespace {
+
+// Points closer than this are one point (above Box2D's own welding distance).
+constexpr float kWeld = b2_linearSlop;
+constexpr float kMinArea = 1e-5f;
+
+float Cross(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) { return b2Cross(a - o, b - o); }
+
+float SignedArea(std::span<const b2Vec2> p) {
+  float twice = 0.0f;
+  for (size_t i = 0; i < p.size(); ++i) twice += b2Cross(p[i], p[(i + 1) % p.size()]);
+  return twice * 0.5f;
+}
+
+// Drops points that weld onto their predecessor, including a repeated first point at the end.
+std::vector<b2Vec2> WeldNeighbours(std::vector<b2Vec2> p) {
+  std::vector<b2Vec2> out;
+  for (const b2Vec2& v : p)
+    if (out.empty() || b2Distance(out.back(), v) >= kWeld) out.push_back(v);
+  while (out.size() > 1 && b2Distance(out.front(), out.back()) < kWeld) out.pop_back();
+  return out;
+}
+
+// Counter-clockwise convex hull without collinear points (monotone chain), or
+// empty when the points do not span an area Box2D accepts.
+std::vector<b2Vec2> ConvexHull(std::span<const b2Vec2> points) {
+  if (points.size() < 3) return {};
+  std::vector<b2Vec2> p(points.begin(), points.end());
+  std::sort(p.begin(), p.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::vector<b2Vec2> hull(2 * p.size());
+  size_t k = 0;
+  auto push = [&](const b2Vec2& v, size_t floor) {
+    while (k >= floor + 2 && Cross(hull[k - 2], hull[k - 1], v) <= kMinArea) --k;
+    hull[k++] = v;
+  };
+  for (const b2Vec2& v : p) push(v, 0);
+  const size_t lower = k - 1;
+  for (size_t i = p.size() - 1; i-- > 0;) push(p[i], lower);
+  hull.resize(k > 0 ? k - 1 : 0);
+  hull = WeldNeighbours(std::move(hull));
+  if (hull.size() < 3 || hull.size() > b2_maxPolygonVertices || SignedArea(hull) < kMinArea) return {};
+  return hull;
+}
+
+bool IsConvex(std::span<const b2Vec2> p) {
+  bool positive = false, negative = false;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const float c = Cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]);
+    positive |= c > kMinArea;
+    negative |= c < -kMinArea;
+  }
+  return !(positive && negative);
+}
+
+bool InTriangle(const b2Vec2& p, const b2Vec2& a, const b2Vec2& b, const b2Vec2& c) {
+  return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
+}
+
+// Ear clipping of a simple polygon into triangles. Stops early (keeping what it
+// has) on an outline that crosses itself.
+std::vector<std::array<b2Vec2, 3>> Triangulate(std::vector<b2Vec2> p) {
+  if (SignedArea(p) < 0.0f) std::reverse(p.begin(), p.end());
+  std::vector<size_t> ring(p.size());
+  std::iota(ring.begin(), ring.end(), size_t{0});
+  std::vector<std::array<b2Vec2, 3>> triangles;
+  while (ring.size() >= 3) {
+    const size_t n = ring.size();
+    bool clipped = false;
+    for (size_t i = 0; i < n && !clipped; ++i) {
+      const b2Vec2 &a = p[ring[(i + n - 1) % n]], &b = p[ring[i]], &c = p[ring[(i + 1) % n]];
+      const float turn = Cross(a, b, c);
+      if (std::fabs(turn) <= kMinArea) {  // a flat corner adds nothing: drop it
+        ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
+        clipped = true;
+        break;
+      }
+      if (turn < 0.0f) continue;  // reflex
+      bool empty = true;
+      for (size_t j = 0; j < n && empty; ++j) {
+        const size_t v = ring[j];
+        if (v != ring[(i + n - 1) % n] && v != ring[i] && v != ring[(i + 1) % n]) empty = !InTriangle(p[v], a, b, c);
+      }
+      if (!empty) continue;
+      triangles.push_back({a, b, c});
+      ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
+      clipped = true;
+    }
+    if (!clipped) break;
+  }
+  return triangles;
+}
+
+}  // namespace
+
+ShapeBuilder::ShapeBuilder(b2Body& body, const Transform& collider, const Transform& bodyTransform,
+                           const b2FixtureDef& def, std::vector<b2Fixture*>& out)
+    : body_(body), collider_(collider), def_(def), out_(out) {
+  const Vec3 at = bodyTransform.position();
+  bodyPosition_.Set(at.x, at.y);
+  bodyRotation_.Set(bodyTransform.rotation() * Mathf::Deg2Rad);
+}
+
+b2Vec2 ShapeBuilder::ToBody(Vec2 local) const {
+  const Vec3 world = collider_.TransformPoint(Vec3(local));
+  return b2MulT(bodyRotation_, b2Vec2(world.x, world.y) - bodyPosition_);
+}
+
+std::vector<b2Vec2> ShapeBuilder::ToBody(std::span<const Vec2> points) const {
+  std::vector<b2Vec2> out;
+  out.reserve(points.size());
+  for (Vec2 p : points) out.push_back(ToBody(p));
+  return out;
+}
+
+void ShapeBuilder::AddCircle(Vec2 center, float radius) {
+  const Vec3 scale = collider_.lossyScale();
+  const float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+  if (!(r >= kWeld)) return;
+  b2CircleShape circle;
+  circle.m_p = ToBody(center);
+  circle.m_radius = r;
+  Create(circle);
+}
+
+void ShapeBuilder::AddPolygon(std::span<const Vec2> outline) {
+  const std::vector<b2Vec2> points = WeldNeighbours(ToBody(outline));
+  if (points.size() < 3) return;
+  if (points.size() <= b2_maxPolygonVertices && IsConvex(points)) {
+    AddConvex(points);
+    return;
+  }
+  for (const auto& triangle : Triangulate(points)) AddConvex(triangle);
+}
+
+void ShapeBuilder::AddConvex(std::span<const b2Vec2> points) {
+  const std::vector<b2Vec2> hull = ConvexHull(points);
+  if (hull.empty()) return;
+  b2PolygonShape polygon;
+  polygon.Set(hull.data(), static_cast<int32>(hull.size()));
+  Create(polygon);
+}
+
+void ShapeBuilder::AddEdges(std::span<const Vec2> line) {
+  const std::vector<b2Vec2> points = ToBody(line);
+  for (size_t i = 1; i < points.size(); ++i) {
+    if (b2Distance(points[i - 1], points[i]) < kWeld) continue;
+    b2EdgeShape edge;
+    edge.SetTwoSided(points[i - 1], points[i]);
+    Create(edge);
+  }
+}
+
+void ShapeBuilder::Create(const b2Shape& shape) {
+  b2FixtureDef def = def_;
+  def.shape = &shape;
+  out_.push_back(body_.CreateFixture(&def));
+}
+
+}  // namespace engine::detail

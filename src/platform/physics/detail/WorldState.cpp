@@ -1,0 +1,46 @@
+#include "platform/physics/detail/WorldState.h"
+
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/detail/Box2DMath.h"
+
+namespace engine::detail {
+
+WorldState::WorldState() : world(b2Vec2(0.0f, kDefaultGravity)) {
+  collisionRows.fill(0xFFFF);
+  world.SetContactListener(&contacts);
+}
+
+b2Filter WorldState::FilterFor(int layer) const {
+  const int l = PhysicsLayers::Clamp(layer);
+  b2Filter filter;
+  filter.categoryBits = static_cast<uint16>(1u << l);
+  filter.maskBits = collisionRows[static_cast<size_t>(l)];
+  return filter;
+}
+
+void WorldState::RefilterAll() {
+  for (Collider2D* c : colliders) {
+    const b2Filter filter = FilterFor(c->builtKey_.layer);
+    for (b2Fixture* f : c->fixtures_) f->SetFilterData(filter);
+  }
+}
+
+b2Body* WorldState::CreateBody(b2BodyType type, Vec2 position, float degrees, Rigidbody2D* owner) {
+  b2BodyDef def;
+  def.type = type;
+  def.position = ToB2(position);
+  def.angle = ToRadians(degrees);
+  def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
+  return world.CreateBody(&def);
+}
+
+void WorldState::SyncStatics() {
+  for (StaticBody& s : statics) {
+    const Pose now = ReadPose(*s.transform);
+    if (now == s.synced) continue;
+    Teleport(*s.body, now);
+    s.synced = now;
+  }
+}
+
+}  // namespace engine::detail
