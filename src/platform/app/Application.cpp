@@ -6,6 +6,9 @@
 
 #include "platform/app/ExitCode.h"
 #include "platform/app/FramePacer.h"
+#include "platform/camera_rig/CameraRigComponents.h"
+#include "platform/input/InputComponents.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderComponents.h"
@@ -40,6 +43,8 @@ Application::Application(Settings settings, std::string startScene)
       trace_(settings_.trace) {
   RegisterRenderComponents();
   RegisterPhysicsComponents();
+  RegisterInputComponents();
+  RegisterCameraRigComponents();
   Physics(engine_);  // first, so the physics step runs before later fixed-step hooks
   PreferenceStore::UseDirectory(DataDirectory::Resolve(settings_.dataDir));
   engine_.hooks().input.push_back([this] {
@@ -59,6 +64,7 @@ double Application::Now() const {
 bool Application::FrameLimitReached(int framesRun) const { return settings_.frames && framesRun >= *settings_.frames; }
 
 int Application::Run() {
+  if (const int failed = StartInputScripts()) return failed;
   if (!settings_.headless && !OpenWindow()) return kExitFailure;
   const std::string& scene = settings_.scene.empty() ? startScene_ : settings_.scene;
   if (!engine_.scenes().LoadSceneNow(scene)) {
@@ -66,6 +72,19 @@ int Application::Run() {
     return window_ ? RunErrorScreen(engine_.scenes().lastError(), 0) : kExitBadInput;
   }
   return window_ ? RunWindow() : RunHeadless();
+}
+
+int Application::StartInputScripts() {
+  std::string error;
+  if (!settings_.inputFile.empty() && !Input(engine_).PlayFile(settings_.inputFile, error)) {
+    ReportError(error);
+    return kExitBadInput;
+  }
+  if (!settings_.recordFile.empty() && !Input(engine_).RecordTo(settings_.recordFile, error)) {
+    ReportError(error);
+    return kExitFailure;
+  }
+  return kExitOk;
 }
 
 bool Application::OpenWindow() {
@@ -78,6 +97,7 @@ bool Application::OpenWindow() {
   window_->onFocusChanged = [this](bool focused) {
     if (onFocusChanged) onFocusChanged(focused);
   };
+  window_->AttachInput(Input(engine_));
   // No sound device is not fatal: the game plays on silently.
   audio_ = AudioDevice::Open();
   if (audio_) audio_->Attach(engine_);

@@ -47,6 +47,7 @@ class Application {
   int Run();
 
  private:
+  int StartInputScripts();
   int RunHeadless();
   int RunWindow();
   int RunErrorScreen(const std::string& message, int framesShown);

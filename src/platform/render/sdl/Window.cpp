@@ -34,9 +34,13 @@ std::unique_ptr<Window> Window::Create(const std::string& title, int width, int 
   return w;
 }
 
+void Window::AttachInput(InputSystem& input) { input_ = std::make_unique<SdlInputSource>(input); }
+
 void Window::PollEvents() {
+  if (input_) input_->SyncScreen(window_.get(), renderer_.get());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (input_) input_->Handle(e);
     switch (e.type) {
       case SDL_QUIT: closeRequested_ = true; break;
       case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;

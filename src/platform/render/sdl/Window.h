@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/input/sdl/SdlInputSource.h"
 #include "platform/render/sdl/SdlCanvas.h"
 #include "platform/render/sdl/SdlHandles.h"
 
 namespace engine {
 class Engine;
+class InputSystem;
 }
 
 namespace engine::sdl {
@@ -19,8 +21,9 @@ class Window {
  public:
   static std::unique_ptr<Window> Create(const std::string& title, int width, int height, std::string& error);
 
-  // Window events are handled here; input events are left to the input layer.
+  // Window events are handled here; input events go to the attached input system.
   void PollEvents();
+  void AttachInput(InputSystem& input);
   bool closeRequested() const { return closeRequested_; }
   // Focus gained (true) or lost, minimised or sent to the background (false).
   std::function<void(bool focused)> onFocusChanged;
@@ -36,6 +39,7 @@ class Window {
   void OutputSize(int& width, int& height) const;
 
   VideoSubsystem video_;  // first: shut down after the window is gone
+  std::unique_ptr<SdlInputSource> input_;
   Ptr<SDL_Window> window_;
   Ptr<SDL_Renderer> renderer_;
   std::unique_ptr<SdlCanvas> canvas_;

@@ -1,0 +1,141 @@
+#include "platform/input/InputSystem.h"
+
+#include "platform/app/Engine.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/render/Camera.h"
+
+namespace engine {
+
+struct InputSystem::Hook {
+  std::shared_ptr<InputSystem> system;
+  void operator()() const { system->RunInputPhase(); }
+};
+
+InputSystem& Input(Engine& engine) {
+  for (auto& hook : engine.hooks().input)
+    if (auto* h = hook.target<InputSystem::Hook>()) return *h->system;
+  std::shared_ptr<InputSystem> system(new InputSystem(engine));
+  InputSystem& input = *system;
+  engine.hooks().input.push_back(InputSystem::Hook{std::move(system)});
+  return input;
+}
+
+InputSystem::InputSystem(Engine& engine) : engine_(engine) {
+  router_.SetProjection([this](Vec2 screen) { return ScreenToWorld(screen); });
+}
+
+InputSystem::~InputSystem() = default;
+
+void InputSystem::Push(const InputEvent& e) { queue_.push_back(e); }
+
+void InputSystem::PushFromDevice(const InputEvent& e) {
+  if (!playing()) Push(e);
+}
+
+float InputSystem::screenAspect() const {
+  return static_cast<float>(state_.screenWidth()) / static_cast<float>(state_.screenHeight());
+}
+
+Viewport InputSystem::MainViewport() const {
+  const int w = state_.screenWidth();
+  const int h = state_.screenHeight();
+  const Camera* camera = Camera::Main(engine_);
+  return camera ? camera->ViewportFor(w, h) : Viewport{{}, 5.0f, w, h};
+}
+
+Vec2 InputSystem::ScreenToWorld(Vec2 screen) const { return MainViewport().PixelToWorld(screen); }
+Vec2 InputSystem::WorldToScreen(Vec2 world) const { return MainViewport().WorldToPixel(world); }
+
+int InputSystem::AddBackHandler(BackHandler handler) {
+  backHandlers_.push_back({nextBackId_, std::move(handler)});
+  return nextBackId_++;
+}
+
+void InputSystem::RemoveBackHandler(int id) {
+  std::erase_if(backHandlers_, [id](const BackEntry& e) { return e.id == id; });
+}
+
+void InputSystem::Play(InputScript script) {
+  script_.assign(script.events.begin(), script.events.end());
+}
+
+bool InputSystem::PlayFile(const std::string& path, std::string& error) {
+  InputScript script;
+  if (!InputScript::Load(path, script, error)) return false;
+  Play(std::move(script));
+  return true;
+}
+
+bool InputSystem::RecordTo(const std::string& path, std::string& error) {
+  recorder_ = InputRecorder::Open(path, error);
+  return recorder_ != nullptr;
+}
+
+void InputSystem::StopRecording() { recorder_.reset(); }
+
+void InputSystem::RunInputPhase() {
+  state_.BeginFrame();
+  backPressed_ = false;
+  const uint64_t frame = engine_.time().frameCount();
+  while (!script_.empty() && script_.front().frame <= frame) {
+    const InputEvent e = script_.front().event;
+    script_.pop_front();
+    Apply(e);
+  }
+  // Events pushed while these apply wait for the next frame.
+  std::vector<InputEvent> queued;
+  queued.swap(queue_);
+  for (const InputEvent& e : queued) Apply(e);
+  router_.Refresh();
+}
+
+void InputSystem::Apply(const InputEvent& e) {
+  if (!state_.Apply(e)) return;
+  const TimedInputEvent timed{engine_.time().frameCount(), e};
+  if (recorder_) recorder_->Write(timed);
+  if (onApplied) onApplied(timed);
+  Route(e);
+}
+
+void InputSystem::Route(const InputEvent& e) {
+  switch (e.type) {
+    case InputEventType::PointerDown:
+    case InputEventType::PointerMove:
+    case InputEventType::PointerUp: RoutePointer(e); break;
+    default:
+      if (IsBackPress(e)) HandleBack();
+      break;
+  }
+  bindings_.Update(state_, router_);
+}
+
+void InputSystem::RoutePointer(const InputEvent& e) {
+  const bool mouse = e.pointer == InputEvent::kMousePointer;
+  // Other mouse buttons only move the mouse; a finger always reads Left.
+  const bool primary = e.button == MouseButton::Left;
+  const bool reaches = !mouse || mouseHovers || state_.GetMouseButton(MouseButton::Left) ||
+                       (primary && e.type == InputEventType::PointerUp);
+  if (!reaches) return;
+  if (e.type == InputEventType::PointerDown && primary)
+    router_.Down(e.pointer, e.position);
+  else if (e.type == InputEventType::PointerUp && primary)
+    router_.Up(e.pointer, e.position, mouse && mouseHovers);
+  else
+    router_.Move(e.pointer, e.position);
+}
+
+bool InputSystem::IsBackPress(const InputEvent& e) {
+  if (e.type == InputEventType::Key) return e.down && (e.key == Key::Escape || e.key == Key::Back);
+  return e.type == InputEventType::PadButton && e.down && e.padButton == GamepadButton::Back;
+}
+
+void InputSystem::HandleBack() {
+  backPressed_ = true;
+  // Newest first; a handler may add or remove handlers, so walk a copy.
+  const std::vector<BackEntry> handlers = backHandlers_;
+  for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
+    if (it->handler && it->handler()) return;
+  if (!backControl.empty()) bindings_.Tap(backControl, router_);
+}
+
+}  // namespace engine
