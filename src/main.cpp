@@ -4,6 +4,8 @@
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/ExitCode.h"
+#include "platform/storage/DataDirectory.h"
+#include "services/GameServices.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     case engine::CommandLine::Action::Run: break;
   }
   RegisterGameComponents();
+  GameServices::Install(engine::DataDirectory::Resolve(cli.settings.dataDir));
   engine::Application app(cli.settings, kStartScene);
   return app.Run();
 }

@@ -1,0 +1,54 @@
+#include "platform/services/LocalAnalyticsSink.h"
+
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "platform/services/IClock.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ToJson(const AnalyticsParameter::Value& value) {
+  return std::visit([](const auto& v) { return Json(v); }, value);
+}
+
+std::string Line(const Json& entry) { return entry.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"; }
+
+}  // namespace
+
+LocalAnalyticsSink::LocalAnalyticsSink(std::filesystem::path file, const IClock& clock, std::ostream& log)
+    : file_(std::move(file)), clock_(&clock), log_(&log) {}
+
+LocalAnalyticsSink::LocalAnalyticsSink(std::filesystem::path file, const IClock& clock)
+    : LocalAnalyticsSink(std::move(file), clock, std::cerr) {}
+
+void LocalAnalyticsSink::LogEvent(std::string_view eventName) { LogEvent(eventName, {}); }
+
+void LocalAnalyticsSink::LogEvent(std::string_view eventName, std::span<const AnalyticsParameter> parameters) {
+  Json entry = {{"time", clock_->Now().ToText()}, {"event", eventName}};
+  if (!parameters.empty()) {
+    Json& values = entry["parameters"] = Json::object();
+    for (const AnalyticsParameter& p : parameters) values[p.name] = ToJson(p.value);
+  }
+  Append(Line(entry));
+  *log_ << " LogEvent( " << eventName << " )\n";
+}
+
+void LocalAnalyticsSink::SetUserProperty(std::string_view name, std::string_view value) {
+  Append(Line({{"time", clock_->Now().ToText()}, {"userProperty", name}, {"value", value}}));
+}
+
+// One write per line, opened for appending, so a crash can tear at most the last line.
+void LocalAnalyticsSink::Append(const std::string& line) {
+  if (!collecting_ || file_.empty()) return;
+  std::error_code ec;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+  std::ofstream out(file_, std::ios::app | std::ios::binary);
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "platform/storage/JsonRecordReader.h"
+
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+using Json = JsonRecordReader::Json;
+
+template <class T>
+struct Expect;  // the text of an error message, and the conversion
+
+template <>
+struct Expect<bool> {
+  static constexpr const char* kName = "a boolean";
+  static std::optional<bool> From(const Json& j) { return j.is_boolean() ? std::optional(j.get<bool>()) : std::nullopt; }
+};
+
+template <>
+struct Expect<int64_t> {
+  static constexpr const char* kName = "a 64-bit integer";
+  static std::optional<int64_t> From(const Json& j) {
+    if (j.is_number_unsigned())
+      return j.get<uint64_t>() <= uint64_t(std::numeric_limits<int64_t>::max()) ? std::optional(j.get<int64_t>())
+                                                                                 : std::nullopt;
+    return j.is_number_integer() ? std::optional(j.get<int64_t>()) : std::nullopt;
+  }
+};
+
+template <>
+struct Expect<int> {
+  static constexpr const char* kName = "a 32-bit integer";
+  static std::optional<int> From(const Json& j) {
+    const auto wide = Expect<int64_t>::From(j);
+    if (!wide || *wide < std::numeric_limits<int>::min() || *wide > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*wide);
+  }
+};
+
+template <>
+struct Expect<std::string> {
+  static constexpr const char* kName = "a text";
+  static std::optional<std::string> From(const Json& j) {
+    return j.is_string() ? std::optional(j.get<std::string>()) : std::nullopt;
+  }
+};
+
+template <>
+struct Expect<DateTime> {
+  static constexpr const char* kName = "a date-time text";
+  static std::optional<DateTime> From(const Json& j) {
+    return j.is_string() ? DateTime::Parse(j.get_ref<const std::string&>()) : std::nullopt;
+  }
+};
+
+template <class T>
+struct Expect<std::vector<T>> {
+  static constexpr const char* kName = "a list";
+  static std::optional<std::vector<T>> From(const Json& j) {
+    if (!j.is_array()) return std::nullopt;
+    std::vector<T> list;
+    for (const Json& element : j) {
+      auto value = Expect<T>::From(element);
+      if (!value) return std::nullopt;
+      list.push_back(std::move(*value));
+    }
+    return list;
+  }
+};
+
+template <>
+struct Expect<std::map<std::string, int>> {
+  static constexpr const char* kName = "an object of 32-bit integers";
+  static std::optional<std::map<std::string, int>> From(const Json& j) {
+    if (!j.is_object()) return std::nullopt;
+    std::map<std::string, int> map;
+    for (const auto& [key, element] : j.items()) {
+      const auto value = Expect<int>::From(element);
+      if (!value) return std::nullopt;
+      map[key] = *value;
+    }
+    return map;
+  }
+};
+
+std::string Describe(const Json& j) {
+  std::string text = j.dump();
+  constexpr size_t kLimit = 40;
+  return text.size() > kLimit ? text.substr(0, kLimit) + "..." : text;
+}
+
+}  // namespace
+
+JsonRecordReader::JsonRecordReader(const Json& object, std::string path, std::string& error)
+    : object_(object), path_(std::move(path)), error_(error) {}
+
+bool JsonRecordReader::Read(const Json& value, std::string_view path, const std::function<void(RecordVisitor&)>& fields,
+                            std::string& error) {
+  error.clear();
+  if (!value.is_object()) {
+    error = std::string(path) + ": expected an object, found " + Describe(value);
+    return false;
+  }
+  JsonRecordReader reader(value, std::string(path), error);
+  fields(reader);
+  return error.empty();
+}
+
+const Json* JsonRecordReader::Take(std::string_view name) const {
+  if (!error_.empty()) return nullptr;
+  const auto it = object_.find(name);
+  return it == object_.end() ? nullptr : &*it;
+}
+
+void JsonRecordReader::Fail(std::string_view name, std::string_view expected, const Json& found) {
+  error_ = path_ + "." + std::string(name) + ": expected " + std::string(expected) + ", found " + Describe(found);
+}
+
+template <class T>
+void JsonRecordReader::Scalar(std::string_view name, T& value) {
+  const Json* json = Take(name);
+  if (!json) return;
+  if (auto read = Expect<T>::From(*json))
+    value = std::move(*read);
+  else
+    Fail(name, Expect<T>::kName, *json);
+}
+
+void JsonRecordReader::Field(std::string_view name, bool& value) { Scalar(name, value); }
+void JsonRecordReader::Field(std::string_view name, int& value) { Scalar(name, value); }
+void JsonRecordReader::Field(std::string_view name, int64_t& value) { Scalar(name, value); }
+void JsonRecordReader::Field(std::string_view name, std::string& value) { Scalar(name, value); }
+void JsonRecordReader::Field(std::string_view name, DateTime& value) { Scalar(name, value); }
+void JsonRecordReader::Field(std::string_view name, std::vector<int>& value) { Scalar(name, value); }
+void JsonRecordReader::Field(std::string_view name, std::vector<std::string>& value) { Scalar(name, value); }
+void JsonRecordReader::Field(std::string_view name, std::map<std::string, int>& value) { Scalar(name, value); }
+
+void JsonRecordReader::Field(std::string_view name, std::optional<std::string>& value) {
+  const Json* json = Take(name);
+  if (json && json->is_null()) {
+    value.reset();
+    return;
+  }
+  std::string text;
+  Scalar(name, text);
+  if (json && error_.empty()) value = std::move(text);
+}
+
+void JsonRecordReader::Nested(std::string_view name, const std::function<void(RecordVisitor&)>& fields) {
+  const Json* json = Take(name);
+  if (!json) return;
+  if (!json->is_object()) return Fail(name, "an object", *json);
+  JsonRecordReader nested(*json, path_ + "." + std::string(name), error_);
+  fields(nested);
+}
+
+void JsonRecordReader::OptionalNested(std::string_view name, bool /*present*/,
+                                      const std::function<void(RecordVisitor&)>& fields,
+                                      const std::function<void()>& clear) {
+  const Json* json = Take(name);
+  if (json && json->is_null())
+    clear();
+  else
+    Nested(name, fields);
+}
+
+}  // namespace engine

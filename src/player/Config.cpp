@@ -1,0 +1,41 @@
+#include "player/Config.h"
+
+namespace {
+
+void Take(const Config::RemoteInt& read, std::string_view key, int64_t& field) {
+  if (const auto value = read(key)) field = *value;
+}
+
+}  // namespace
+
+void Config::ApplyRemote(const RemoteInt& readInt, const RemoteText& readText) {
+  Take(readInt, "WIN_REWARD_COIN", WIN_REWARD_COIN);
+  Take(readInt, "COIN_VALUE_IN_GAME", COIN_VALUE_IN_GAME);
+  Take(readInt, "REWARDED_MAGNET_DURATION", REWARDED_MAGNET_DURATION);
+  Take(readInt, "REWARDED_FREE_COIN", REWARDED_FREE_COIN);
+  Take(readInt, "REWARDED_FREE_LIFE", REWARDED_FREE_LIFE);
+  Take(readInt, "FREE_MAGNET_DURATION", FREE_MAGNET_DURATION);
+  if (const auto hours = readInt("FREE_SPIN_COOLDOWN_HOURS")) FREE_SPIN_COOLDOWN_HOURS = static_cast<float>(*hours);
+  Take(readInt, "SHOW_REVIEW_AFTER_LEVEL", SHOW_REVIEW_AFTER_LEVEL);
+  Take(readInt, "SHOW_REWARD_AFTER_LEVEL", SHOW_REWARD_AFTER_LEVEL);
+  Take(readInt, "SHOW_GIFT_AFTER_LEVEL", SHOW_GIFT_AFTER_LEVEL);
+  Take(readInt, "SHOW_REVIEW_PER_LEVEL", SHOW_REVIEW_PER_LEVEL);
+  Take(readInt, "BALL_MAX_MOVE_SPEED", BALL_MAX_MOVE_SPEED);
+  if (auto id = readText("REWARDED_AD_UNIT_ID")) REWARDED_AD_UNIT_ID = std::move(*id);
+}
+
+void Config::Reset() {
+  WIN_REWARD_COIN = Default::WIN_REWARD_COIN;
+  COIN_VALUE_IN_GAME = Default::COIN_VALUE_IN_GAME;
+  REWARDED_FREE_COIN = Default::REWARDED_FREE_COIN;
+  REWARDED_FREE_LIFE = Default::REWARDED_FREE_LIFE;
+  REWARDED_MAGNET_DURATION = Default::REWARDED_MAGNET_DURATION;
+  FREE_MAGNET_DURATION = Default::FREE_MAGNET_DURATION;
+  FREE_SPIN_COOLDOWN_HOURS = Default::FREE_SPIN_COOLDOWN_HOURS;
+  SHOW_REVIEW_AFTER_LEVEL = Default::SHOW_REVIEW_AFTER_LEVEL;
+  SHOW_REWARD_AFTER_LEVEL = Default::SHOW_REWARD_AFTER_LEVEL;
+  SHOW_GIFT_AFTER_LEVEL = Default::SHOW_GIFT_AFTER_LEVEL;
+  SHOW_REVIEW_PER_LEVEL = Default::SHOW_REVIEW_PER_LEVEL;
+  BALL_MAX_MOVE_SPEED = Default::BALL_MAX_MOVE_SPEED;
+  REWARDED_AD_UNIT_ID = Default::REWARDED_AD_UNIT_ID;
+}

@@ -1,0 +1,35 @@
+#include "services/GameServices.h"
+
+#include <memory>
+
+#include "platform/services/LocalAnalyticsSink.h"
+#include "platform/services/SystemClock.h"
+#include "platform/storage/SaveStore.h"
+#include "player/UserDataController.h"
+#include "services/AnalyticsEvents.h"
+
+namespace {
+
+struct Services {
+  engine::SystemClock clock;
+  engine::SaveStore saves;
+  engine::LocalAnalyticsSink analytics;
+
+  explicit Services(const std::filesystem::path& dir)
+      : saves(dir, clock),
+        analytics(dir.empty() ? std::filesystem::path() : dir / engine::LocalAnalyticsSink::kFileName, clock) {}
+};
+
+std::unique_ptr<Services>& Installed() {
+  static std::unique_ptr<Services> services;
+  return services;
+}
+
+}  // namespace
+
+void GameServices::Install(const std::filesystem::path& dataDirectory) {
+  auto services = std::make_unique<Services>(dataDirectory);
+  UserDataController::Use(services->saves, services->clock);
+  AnalyticsEvents::Use(services->analytics);
+  Installed() = std::move(services);  // the holders point at the new ones before the old ones go
+}

@@ -1,0 +1,80 @@
+#include "platform/services/LocalAnalyticsSink.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/services/ManualClock.h"
+#include "platform/storage/ScratchDir.h"
+
+namespace {
+
+using engine::AnalyticsParameter;
+using Json = nlohmann::ordered_json;
+
+std::vector<Json> Lines(const std::filesystem::path& file) {
+  std::vector<Json> lines;
+  std::istringstream in(ScratchDir::Read(file));
+  for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+  return lines;
+}
+
+struct LocalAnalyticsSinkTest : ::testing::Test {
+  ScratchDir dir;
+  engine::ManualClock clock{*engine::DateTime::FromParts(2025, 3, 7, 18, 5, 9, 250)};
+  std::ostringstream log;
+  std::filesystem::path file = dir.path() / engine::LocalAnalyticsSink::kFileName;
+  engine::LocalAnalyticsSink sink{file, clock, log};
+};
+
+TEST_F(LocalAnalyticsSinkTest, EachEventWritesTheDebugLineAndAppendsOneJsonLine) {
+  sink.LogEvent("Lv_3_S");
+  const AnalyticsParameter state[] = {{"State", "Lv_3_start"}};
+  sink.LogEvent("Lv", state);
+  const AnalyticsParameter value[] = {{"Value", int64_t{-1012}}};
+  sink.LogEvent("CoinUsed", value);
+
+  EXPECT_EQ(log.str(), " LogEvent( Lv_3_S )\n LogEvent( Lv )\n LogEvent( CoinUsed )\n");
+  const std::vector<Json> lines = Lines(file);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], Json::parse(R"({"time": "2025-03-07T18:05:09.000250", "event": "Lv_3_S"})"));
+  EXPECT_EQ(lines[1].at("parameters"), Json::parse(R"({"State": "Lv_3_start"})"));
+  EXPECT_EQ(lines[2].at("parameters").at("Value"), -1012) << "integers stay numbers";
+}
+
+TEST_F(LocalAnalyticsSinkTest, UserPropertyIsAppendedWithoutADebugLine) {
+  sink.SetUserProperty("MaxLevel", "12");
+  EXPECT_EQ(log.str(), "");
+  const std::vector<Json> lines = Lines(file);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], Json::parse(R"({"time": "2025-03-07T18:05:09.000250", "userProperty": "MaxLevel", "value": "12"})"));
+}
+
+TEST_F(LocalAnalyticsSinkTest, CollectionSwitchedOffKeepsTheDebugLinesButCollectsNothing) {
+  sink.SetAnalyticsCollectionEnabled(false);
+  sink.LogEvent("Rewarded_C");
+  sink.SetUserProperty("MaxLevel", "2");
+  EXPECT_EQ(log.str(), " LogEvent( Rewarded_C )\n");
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  sink.SetAnalyticsCollectionEnabled(true);
+  sink.LogEvent("Rewarded_S");
+  ASSERT_EQ(Lines(file).size(), 1u);
+  EXPECT_EQ(Lines(file)[0].at("event"), "Rewarded_S");
+}
+
+TEST_F(LocalAnalyticsSinkTest, LinesAccumulateAcrossRunsAndWithoutAFileOnlyTheLogIsWritten) {
+  sink.LogEvent("a");
+  engine::LocalAnalyticsSink nextRun(file, clock, log);
+  nextRun.LogEvent("b");
+  ASSERT_EQ(Lines(file).size(), 2u);
+  EXPECT_EQ(Lines(file)[1].at("event"), "b");
+
+  engine::LocalAnalyticsSink logOnly({}, clock, log);
+  logOnly.LogEvent("c");
+  EXPECT_EQ(Lines(file).size(), 2u);
+  EXPECT_EQ(log.str(), " LogEvent( a )\n LogEvent( b )\n LogEvent( c )\n");
+}
+
+}  // namespace

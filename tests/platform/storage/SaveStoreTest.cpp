@@ -1,0 +1,297 @@
+#include "platform/storage/SaveStore.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/services/ManualClock.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/ScratchDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::DateTime;
+using engine::SaveStore;
+using Json = nlohmann::ordered_json;
+
+struct Inner {
+  int count = 0;
+  DateTime when;
+  void Fields(engine::RecordVisitor& f) {
+    f("count", count);
+    f("when", when);
+  }
+  friend bool operator==(const Inner&, const Inner&) = default;
+};
+
+// One field of every kind a saved record can hold.
+struct Sample {
+  bool flag = false;
+  int small = 1;
+  int64_t big = 2;
+  std::string text = "t";
+  std::optional<std::string> maybeText;
+  DateTime stamp;
+  std::vector<int> numbers;
+  std::vector<std::string> names{"a"};
+  std::map<std::string, int> counts;
+  Inner inner;
+  std::optional<Inner> maybeInner;
+
+  void Fields(engine::RecordVisitor& f) {
+    f("flag", flag);
+    f("small", small);
+    f("big", big);
+    f("text", text);
+    f("maybeText", maybeText);
+    f("stamp", stamp);
+    f("numbers", numbers);
+    f("names", names);
+    f("counts", counts);
+    f("inner", inner);
+    f("maybeInner", maybeInner);
+  }
+  friend bool operator==(const Sample&, const Sample&) = default;
+};
+
+DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int us = 0) {
+  return *DateTime::FromParts(y, mo, d, h, mi, s, us);
+}
+
+Sample Full() {
+  Sample s;
+  s.flag = true;
+  s.small = -2147483647 - 1;
+  s.big = 9007199254740993;  // not exact as a double: must stay an integer
+  s.text = "ünï \"quoted\"\n";
+  s.maybeText = "";
+  s.stamp = At(2025, 3, 7, 18, 5, 9, 250);
+  s.numbers = {3, 1, 2};
+  s.names = {"19", "20", "7"};
+  s.counts = {{"7", 2}, {"10", 0}};
+  s.inner = {5, At(2024, 2, 29, 23, 59, 59, 999999)};
+  s.maybeInner = Inner{-1, DateTime::Min()};
+  return s;
+}
+
+struct SaveStoreTest : ::testing::Test {
+  ScratchDir dir;
+  engine::ManualClock clock{At(2025, 3, 7, 18, 5, 9)};
+  std::ostringstream log;
+  SaveStore store{dir.path(), clock, log};
+
+  fs::path main() const { return store.file(); }
+  fs::path backup() const { return store.backupFile(); }
+  std::vector<std::string> KeptAside() const { return dir.FilesStartingWith("save.json.bad-"); }
+  std::vector<std::string> BackupsKeptAside() const { return dir.FilesStartingWith("save.json.bak.bad-"); }
+  // Rewrites the saved value of key in file through f.
+  static void Edit(const fs::path& file, const std::function<void(Json&)>& f) {
+    Json doc = Json::parse(ScratchDir::Read(file));
+    f(doc);
+    ScratchDir::Write(file, doc.dump(2));
+  }
+};
+
+// The same contract in memory and on disk.
+TEST_F(SaveStoreTest, EveryKindOfFieldRoundTripsInMemoryAndOnDisk) {
+  SaveStore memory;
+  for (SaveStore* s : {&memory, &store}) {
+    SCOPED_TRACE(s == &memory ? "memory" : "disk");
+    Sample full = Full();
+    EXPECT_FALSE(s->HasKey("sample"));
+    EXPECT_FALSE(s->Load<Sample>("sample").has_value());
+    ASSERT_TRUE(s->Save("sample", full));
+    EXPECT_TRUE(s->HasKey("sample"));
+    EXPECT_EQ(s->Load<Sample>("sample"), full);
+
+    Sample empty;  // none stays none, not an empty value
+    ASSERT_TRUE(s->Save("empty", empty));
+    EXPECT_EQ(s->Load<Sample>("empty"), empty);
+    EXPECT_EQ(s->Load<Sample>("sample"), full) << "saving one key keeps the others";
+    EXPECT_EQ(s->saveCount(), 2);
+  }
+  Sample full = Full();
+  EXPECT_EQ(SaveStore(dir.path(), clock, log).Load<Sample>("sample"), full) << "a new store reads the file";
+}
+
+TEST_F(SaveStoreTest, FileIsReadableJsonWithFieldsInOrderAndAMirrorCopy) {
+  Sample full = Full();
+  ASSERT_TRUE(store.Save("sample", full));
+  const Json doc = Json::parse(ScratchDir::Read(main()));
+  const Json& saved = doc.at("sample");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : saved.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"flag", "small", "big", "text", "maybeText", "stamp", "numbers", "names",
+                                            "counts", "inner", "maybeInner"}));
+  EXPECT_EQ(saved.at("stamp"), "2025-03-07T18:05:09.000250");
+  EXPECT_EQ(saved.at("big").dump(), "9007199254740993");
+  Sample empty;
+  ASSERT_TRUE(store.Save("sample", empty));
+  EXPECT_TRUE(Json::parse(ScratchDir::Read(main())).at("sample").at("maybeInner").is_null());
+  EXPECT_EQ(ScratchDir::Read(backup()), ScratchDir::Read(main()));
+  EXPECT_FALSE(fs::exists(engine::AtomicFile::TempPathFor(main())));
+  EXPECT_EQ(log.str(), "");
+}
+
+TEST_F(SaveStoreTest, RecordsOfOlderAndNewerVersionsStillRead) {
+  ScratchDir::Write(main(), R"({"sample": {"small": 4, "laterField": [1, 2], "inner": {"count": 9}}})");
+  Sample expected;
+  expected.small = 4;
+  expected.inner.count = 9;
+  EXPECT_EQ(store.Load<Sample>("sample"), expected) << "absent keys keep defaults, unknown keys are ignored";
+  EXPECT_TRUE(KeptAside().empty());
+}
+
+// A damaged main file: the mirror is taken, the damaged bytes are kept aside.
+TEST_F(SaveStoreTest, UnreadableSaveRecoversTheCopyAndKeepsTheBadFile) {
+  const struct {
+    const char* name;
+    std::function<std::string(const std::string& good)> damage;
+  } cases[] = {
+      {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"one bad byte", [](std::string good) { return good.replace(good.find(':'), 1, ";"); }},
+      {"binary garbage", [](const std::string&) { return std::string("\x00\xff\x13garbage", 10); }},
+      {"not an object", [](const std::string&) { return std::string("[1, 2, 3]"); }},
+      {"record gone", [](const std::string&) { return std::string(R"({"other": {}})"); }},
+      {"record not an object", [](const std::string&) { return std::string(R"({"sample": 12})"); }},
+      {"text for a number", [](const std::string& good) {
+         Json d = Json::parse(good);
+         d["sample"]["big"] = "12";
+         return d.dump();
+       }},
+      {"fraction for an integer", [](const std::string& good) {
+         Json d = Json::parse(good);
+         d["sample"]["small"] = 1.5;
+         return d.dump();
+       }},
+      {"32-bit overflow", [](const std::string& good) {
+         Json d = Json::parse(good);
+         d["sample"]["small"] = 2147483648LL;
+         return d.dump();
+       }},
+      {"bad date", [](const std::string& good) {
+         Json d = Json::parse(good);
+         d["sample"]["inner"]["when"] = "2025-02-30T00:00:00";
+         return d.dump();
+       }},
+      {"null for a nested record", [](const std::string& good) {
+         Json d = Json::parse(good);
+         d["sample"]["inner"] = nullptr;
+         return d.dump();
+       }},
+      {"wrong element in a list", [](const std::string& good) {
+         Json d = Json::parse(good);
+         d["sample"]["names"][1] = 20;
+         return d.dump();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.path());
+    log.str("");
+    Sample full = Full();
+    ASSERT_TRUE(store.Save("sample", full));
+    const std::string good = ScratchDir::Read(main());
+    const std::string bad = c.damage(good);
+    ScratchDir::Write(main(), bad);
+
+    EXPECT_EQ(store.Load<Sample>("sample"), full);
+    EXPECT_EQ(KeptAside(), std::vector<std::string>{"save.json.bad-20250307-180509"});
+    EXPECT_EQ(ScratchDir::Read(dir.path() / "save.json.bad-20250307-180509"), bad) << "kept byte for byte";
+    EXPECT_EQ(ScratchDir::Read(main()), good) << "the copy is the save again";
+    EXPECT_NE(log.str().find("save.json is unreadable"), std::string::npos) << log.str();
+  }
+}
+
+TEST_F(SaveStoreTest, NoReadableCopyMeansNoRecordButBothBadFilesAreKept) {
+  Sample full = Full();
+  ASSERT_TRUE(store.Save("sample", full));
+  ScratchDir::Write(main(), "{\"sample\": {\"fl");
+  Edit(backup(), [](Json& d) { d["sample"]["flag"] = "yes"; });
+
+  EXPECT_FALSE(store.Load<Sample>("sample").has_value());
+  EXPECT_EQ(KeptAside().size(), 1u);
+  EXPECT_EQ(BackupsKeptAside().size(), 1u);
+  EXPECT_FALSE(store.HasKey("sample"));
+
+  Sample fresh;
+  ASSERT_TRUE(store.Save("sample", fresh));
+  EXPECT_EQ(store.Load<Sample>("sample"), fresh);
+  EXPECT_EQ(KeptAside().size(), 1u) << "the kept files stay";
+}
+
+TEST_F(SaveStoreTest, MissingSaveIsRestoredFromTheCopy) {
+  Sample full = Full();
+  ASSERT_TRUE(store.Save("sample", full));
+  fs::remove(main());
+  EXPECT_TRUE(store.HasKey("sample"));
+  EXPECT_EQ(store.Load<Sample>("sample"), full);
+  EXPECT_TRUE(fs::exists(main()));
+  EXPECT_TRUE(KeptAside().empty());
+}
+
+// A crash between the two writes leaves a new save and an older copy; both read.
+TEST_F(SaveStoreTest, StaleOrDamagedCopyIsRepairedFromAGoodSave) {
+  for (const char* copy : {"torn", "older"}) {
+    SCOPED_TRACE(copy);
+    Sample older;
+    ASSERT_TRUE(store.Save("sample", older));
+    const std::string olderText = ScratchDir::Read(main());
+    Sample full = Full();
+    ASSERT_TRUE(store.Save("sample", full));
+    ScratchDir::Write(backup(), copy == std::string("torn") ? "{\"sample\": {\"fl" : olderText);
+    EXPECT_EQ(store.Load<Sample>("sample"), full);
+    EXPECT_EQ(ScratchDir::Read(backup()), ScratchDir::Read(main()));
+    EXPECT_TRUE(KeptAside().empty());
+  }
+}
+
+TEST_F(SaveStoreTest, RecoveriesInTheSameSecondKeepEveryBadFile) {
+  Sample full = Full();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(store.Save("sample", full));
+    ScratchDir::Write(main(), "bad " + std::to_string(i));
+    ASSERT_TRUE(store.Load<Sample>("sample").has_value());
+  }
+  EXPECT_EQ(KeptAside(), (std::vector<std::string>{"save.json.bad-20250307-180509", "save.json.bad-20250307-180509-2",
+                                                   "save.json.bad-20250307-180509-3"}));
+  EXPECT_EQ(ScratchDir::Read(dir.path() / "save.json.bad-20250307-180509-3"), "bad 2");
+}
+
+TEST_F(SaveStoreTest, SavingOverAnUnparsableFileKeepsItAsideFirst) {
+  Sample full = Full();
+  ASSERT_TRUE(store.Save("other", full));
+  ScratchDir::Write(main(), "{oops");
+  Sample empty;
+  ASSERT_TRUE(store.Save("sample", empty));
+  EXPECT_EQ(ScratchDir::Read(dir.path() / KeptAside().at(0)), "{oops");
+  EXPECT_EQ(store.Load<Sample>("other"), full) << "the other keys come from the copy";
+}
+
+TEST_F(SaveStoreTest, FailedWriteLeavesTheSaveAsItWas) {
+  Sample full = Full();
+  ASSERT_TRUE(store.Save("sample", full));
+  const std::string before = ScratchDir::Read(main());
+  fs::create_directories(engine::AtomicFile::TempPathFor(main()));  // the temporary file cannot be made
+  Sample empty;
+  EXPECT_FALSE(store.Save("sample", empty));
+  EXPECT_EQ(store.saveCount(), 1);
+  EXPECT_EQ(ScratchDir::Read(main()), before);
+  EXPECT_NE(log.str().find("cannot write"), std::string::npos);
+  EXPECT_EQ(store.Load<Sample>("sample"), full);
+}
+
+TEST_F(SaveStoreTest, LeftoverTemporaryFileOfAnInterruptedSaveIsIgnored) {
+  Sample full = Full();
+  ASSERT_TRUE(store.Save("sample", full));
+  ScratchDir::Write(engine::AtomicFile::TempPathFor(main()), "{\"sample\": {\"sm");
+  EXPECT_EQ(store.Load<Sample>("sample"), full);
+  Sample empty;
+  ASSERT_TRUE(store.Save("sample", empty));
+  EXPECT_EQ(store.Load<Sample>("sample"), empty);
+}
+
+}  // namespace
