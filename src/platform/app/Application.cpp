@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/skeleton/SkeletonComponents.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/render/Screenshot.h"
@@ -42,6 +43,7 @@ Application::Application(Settings settings, std::string startScene)
                             settings_.assetDir.empty() ? data::AssetDatabase::DefaultRoot() : settings_.assetDir}),
       trace_(settings_.trace) {
   RegisterRenderComponents();
+  RegisterSkeletonComponents();
   RegisterPhysicsComponents();
   RegisterInputComponents();
   RegisterCameraRigComponents();

@@ -2,6 +2,7 @@
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/data/SceneFiles.h"
+#include "platform/skeleton/SkeletonLoader.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ Engine::Engine(EngineOptions options)
   // Scenes registered in code win; every other name is read from assets/scenes/.
   data::InstallSceneFiles(scenes_, assets_);
   ClipLibrary::RegisterLoader(assets_);
+  SkeletonLoader::RegisterLoader(assets_);
 }
 
 Engine::~Engine() = default;

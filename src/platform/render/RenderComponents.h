@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// Registers Camera, SpriteRenderer and TextLabel with the component registry,
-// so scene files can create them. Safe to call more than once.
+// Registers the render components (Camera, SpriteRenderer, TextLabel,
+// LineRenderer, SpriteShapeRenderer, ParticleSystem) with the component
+// registry, so scene files can create them. Safe to call more than once.
 void RegisterRenderComponents();
 
 }  // namespace engine

@@ -6,21 +6,20 @@
 
 #include "platform/app/Engine.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextLabel.h"
+#include "platform/render/Renderer2D.h"
 
 namespace engine {
 namespace {
 
 struct Keyed {
   std::tuple<int, int, uint64_t> key;  // layer, order, creation
-  RenderQueue::Item item;
+  const Renderer2D* renderer;
 };
 
-template <class T>
-void CollectVisible(const Scene& scene, std::vector<Keyed>& out) {
-  for (const T* c : scene.FindObjectsOfType<T>())
-    if (c->enabled()) out.push_back({{c->sortingLayer, c->sortingOrder, c->InstanceId()}, c});
+void SortInto(std::vector<Keyed>& keyed, std::vector<const Renderer2D*>& out) {
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  out.reserve(keyed.size());
+  for (const Keyed& k : keyed) out.push_back(k.renderer);
 }
 
 }  // namespace
@@ -28,15 +27,17 @@ void CollectVisible(const Scene& scene, std::vector<Keyed>& out) {
 RenderQueue RenderQueue::Collect(Engine& engine) {
   RenderQueue queue;
   queue.camera = Camera::Main(engine);
-  if (!queue.camera) return queue;
-  std::vector<Keyed> keyed;
-  engine.scenes().ForEachScene([&keyed](Scene& scene) {
-    CollectVisible<SpriteRenderer>(scene, keyed);
-    CollectVisible<TextLabel>(scene, keyed);
+  std::vector<Keyed> world, screen;
+  engine.scenes().ForEachScene([&](Scene& scene) {
+    for (const Renderer2D* r : scene.FindObjectsOfType<Renderer2D>()) {
+      if (!r->enabled()) continue;
+      const Keyed k{{r->sortingLayer, r->sortingOrder, r->InstanceId()}, r};
+      (r->space() == RenderSpace::Screen ? screen : world).push_back(k);
+    }
   });
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-  queue.items.reserve(keyed.size());
-  for (const Keyed& k : keyed) queue.items.push_back(k.item);
+  // Without a camera there is no world to show; the interface still draws.
+  if (queue.camera) SortInto(world, queue.world);
+  SortInto(screen, queue.screen);
   return queue;
 }
 

@@ -1,14 +1,15 @@
 #include "platform/render/Screenshot.h"
 
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/sdl/SoftwareTarget.h"
 
 namespace engine {
 
 std::optional<Image> Screenshot(Engine& engine, int width, int height, std::string& error) {
-  auto target = sdl::SoftwareTarget::Create(width, height, error);
+  auto target = OffscreenRenderer::Create(width, height, error);
   if (!target) return std::nullopt;
-  target->canvas().DrawScenes(engine, width, height);
+  target->Draw(engine);
   return target->ReadPixels();
 }
 

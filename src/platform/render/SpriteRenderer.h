@@ -1,33 +1,45 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/data/FieldVisitor.h"
-#include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
-#include "platform/object/Component.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/SpriteMesh.h"
+#include "platform/render/TextureRef.h"
 
 namespace engine {
 
 enum class SpriteShape { Rectangle, RoundedRectangle, Ellipse, Triangle };
 
-// A flat coloured shape, size world units across, centred on its transform and
-// drawn with the transform's world scale and z rotation. Pictures are drawn by
-// sortingLayer, then sortingOrder, then creation order (later on top).
-class SpriteRenderer : public Component {
+// A picture centred on its transform, drawn with the transform's world scale
+// and z rotation. With a sprite (a TextureLibrary name such as "coin" or
+// "forest/ground") it draws that picture: in Simple mode at its natural size,
+// in Sliced and Tiled mode at size world units. Without one it is a flat
+// coloured shape size world units across.
+class SpriteRenderer : public Renderer2D {
   TR_COMPONENT(SpriteRenderer)
 
  public:
-  Color color = Color::White();
   Vec2 size{1.0f, 1.0f};
   SpriteShape shape = SpriteShape::Rectangle;
   float cornerRadius = 0.25f;  // world units, rounded rectangles only
-  int sortingLayer = 0;
-  int sortingOrder = 0;
+  TextureRef sprite;
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  bool flipX = false;
+  bool flipY = false;
 
   void Fields(data::FieldVisitor& f) override;
+  void Emit(DrawList& out, const RenderView& view) const override;
+
+  // The local size drawn: the sprite's natural size in Simple mode, else size.
+  Vec2 DrawnSize() const;
+
+ private:
+  void EmitShape(DrawList& out, const RenderView& view, const Affine2D& place) const;
 };
 
 }  // namespace engine

@@ -1,27 +1,21 @@
 #include "platform/render/TextLabel.h"
 
-#include <array>
+#include "platform/render/Affine2D.h"
 
 namespace engine {
 
 void TextLabel::Fields(data::FieldVisitor& f) {
+  Renderer2D::Fields(f);
   f("text", text);
-  f("color", color);
   f("size", size);
   f("alignment", alignment);
   f("bold", bold);
-  f("sortingLayer", sortingLayer);
-  f("sortingOrder", sortingOrder);
+}
+
+void TextLabel::Emit(DrawList& out, const RenderView&) const {
+  if (color.a <= 0.0f || size <= 0.0f || text.empty()) return;
+  const Affine2D place = Affine2D::Of(transform());
+  out.Text({text, size, alignment, bold, color, material, place.origin, place.x, place.y});
 }
 
 }  // namespace engine
-
-std::span<const std::pair<int64_t, std::string_view>> engine::data::EnumNames<engine::TextAlignment>::values() {
-  using A = TextAlignment;
-  static constexpr std::array<std::pair<int64_t, std::string_view>, 3> kNames{{
-      {static_cast<int64_t>(A::Left), "Left"},
-      {static_cast<int64_t>(A::Center), "Center"},
-      {static_cast<int64_t>(A::Right), "Right"},
-  }};
-  return kNames;
-}

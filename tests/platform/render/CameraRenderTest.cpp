@@ -26,6 +26,25 @@ TEST_F(CameraRenderTest, AWiderTargetShowsMoreWorldAcross) {
   EXPECT_TRUE(Near(At(Shot(400, 100), {-15, 0}), kNavy));
 }
 
+TEST_F(CameraRenderTest, AnyTargetSizeShowsHalfTheOrthographicSizeAboveTheMiddle) {
+  // A window resized to any shape keeps 2 * orthographicSize world units from
+  // top to bottom; its width follows the aspect. The sprite is 2 units tall.
+  Sprite({0, 0}, {2, 2}, Color(1, 0, 0));
+  struct Size {
+    int width, height;
+  };
+  for (const Size& size : {Size{200, 100}, Size{100, 200}, Size{640, 360}, Size{333, 700}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    const Image shot = Shot(size.width, size.height);
+    const float pixelsPerUnit = size.height / 10.0f;
+    int tall = 0, wide = 0;
+    for (int y = 0; y < shot.height; ++y) tall += Near(shot.At(size.width / 2, y), kRed, 8) ? 1 : 0;
+    for (int x = 0; x < shot.width; ++x) wide += Near(shot.At(x, size.height / 2), kRed, 8) ? 1 : 0;
+    EXPECT_NEAR(tall, 2 * pixelsPerUnit, 1.5);
+    EXPECT_NEAR(wide, 2 * pixelsPerUnit, 1.5);  // square pixels: no stretch
+  }
+}
+
 TEST_F(CameraRenderTest, TheFirstEnabledCameraOfTheActiveSceneRenders) {
   camera->SetEnabled(false);
   GameObject& off = scene.CreateGameObject("Off");

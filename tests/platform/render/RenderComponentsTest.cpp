@@ -10,7 +10,8 @@ namespace {
 TEST(RenderComponentsTest, SceneFilesCanCreateEachRenderComponent) {
   RegisterRenderComponents();
   RegisterRenderComponents();  // start-up may run twice in tests
-  for (const char* name : {"Camera", "SpriteRenderer", "TextLabel"}) {
+  for (const char* name :
+       {"Camera", "SpriteRenderer", "TextLabel", "LineRenderer", "SpriteShapeRenderer", "ParticleSystem"}) {
     auto component = data::ComponentRegistry::Global().Create(name);
     ASSERT_NE(component, nullptr) << name;
     EXPECT_STREQ(component->TypeName(), name);

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/app/Engine.h"
@@ -8,6 +9,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
+#include "platform/render/TextureLibrary.h"
 
 namespace engine::test {
 
@@ -15,6 +17,24 @@ constexpr Color kBackground = Color::Hex(0x000080);
 constexpr Rgba kNavy{0, 0, 128, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+// Adds (or replaces) a test picture made pixel by pixel, rows from the top.
+inline TextureId AddPattern(const std::string& name, int width, int height, float pixelsPerUnit,
+                            const std::function<Rgba(int x, int y)>& pixel, SliceBorder border = {}) {
+  Texture texture;
+  texture.image = Image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Rgba c = pixel(x, y);
+      uint8_t* p = &texture.image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+  texture.pixelsPerUnit = pixelsPerUnit;
+  texture.border = border;
+  return TextureLibrary::Global().Add(name, std::move(texture));
+}
 
 // A 200x100 picture of a camera at the origin with orthographicSize 5:
 // ten pixels per world unit, x in [-10, 10], y in [-5, 5].
@@ -27,6 +47,12 @@ class RenderFixture : public ::testing::Test {
     GameObject& go = scene.CreateGameObject("Camera");
     camera = &go.AddComponent<Camera>();
     camera->backgroundColor = kBackground;
+  }
+
+  GameObject& Object(Vec2 at, const char* name = "Object") {
+    GameObject& go = scene.CreateGameObject(name);
+    go.transform().SetPosition(at);
+    return go;
   }
 
   SpriteRenderer& Sprite(Vec2 at, Vec2 size, Color color, SpriteShape shape = SpriteShape::Rectangle) {

@@ -2,29 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 
-#include "platform/app/Engine.h"
-#include "platform/render/Camera.h"
-#include "platform/render/RenderQueue.h"
-#include "platform/render/ShapeOutline.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextLabel.h"
+#include "platform/render/TextureLibrary.h"
+#include "platform/render/sdl/SoftwareQuads.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr Color kNoCameraColor = Color::Black();
 constexpr Color kMessageBackground = Color::Hex(0x3A1418);
 constexpr int kMaxTextPixels = 1024;  // bigger text would make huge textures
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Color Shade(Color c, Material m) { return m == Material::Grayscale ? ToGrayscale(c) : c; }
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
+// World units to pixels: y flips, the camera's centre lands mid-target.
+Affine2D WorldToPixels(const Viewport& v) {
+  const float ppu = v.pixelsPerUnit();
+  return {{v.width * 0.5f - v.center.x * ppu, v.height * 0.5f + v.center.y * ppu}, {ppu, 0.0f}, {0.0f, -ppu}};
+}
+
+float TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f; }
 
 }  // namespace
 
@@ -35,8 +33,10 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, std::string
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<TextCache> text)
-    : renderer_(renderer), text_(std::move(text)) {
+    : renderer_(renderer), text_(std::move(text)), textures_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlCanvas::Clear(Color color) {
@@ -46,58 +46,110 @@ void SdlCanvas::Clear(Color color) {
 }
 
 void SdlCanvas::DrawScenes(Engine& engine, int width, int height) {
-  const RenderQueue queue = RenderQueue::Collect(engine);
-  if (!queue.camera) {
-    Clear(kNoCameraColor);
-    text_->EndFrame();
-    return;
-  }
-  const Viewport view = queue.camera->ViewportFor(width, height);
-  Clear(queue.camera->backgroundColor);
-  for (const RenderQueue::Item& item : queue.items)
-    std::visit(Overloaded{[&](const SpriteRenderer* s) { DrawSprite(*s, view); },
-                          [&](const TextLabel* l) { DrawLabel(*l, view); }},
-               item);
+  frame_.Build(engine, width, height);
+  DrawFrame(frame_);
+}
+
+void SdlCanvas::DrawFrame(const RenderFrame& frame) {
+  Clear(frame.background);
+  if (frame.hasCamera) DrawCommands(frame.world, WorldToPixels(frame.worldView.viewport));
+  DrawCommands(frame.screen, Affine2D{});
   text_->EndFrame();
 }
 
-void SdlCanvas::DrawSprite(const SpriteRenderer& sprite, const Viewport& view) {
-  if (sprite.color.a <= 0.0f) return;
-  const Transform& t = sprite.transform();
-  const Vec3 scale = t.lossyScale();
-  const float radiusPixels =
-      0.5f * std::max(std::fabs(sprite.size.x * scale.x), std::fabs(sprite.size.y * scale.y)) * view.pixelsPerUnit();
-  std::vector<Vec2> points = ShapeOutline(sprite.shape, sprite.size, sprite.cornerRadius, SegmentsForRadius(radiusPixels));
-  for (Vec2& p : points) p = view.WorldToPixel(t.TransformPoint(p).xy());
-  FillConvex(points, sprite.color);
+void SdlCanvas::DrawCommands(const engine::DrawList& list, const Affine2D& toPixels) {
+  for (const engine::DrawList::Command& c : list.commands()) {
+    if (c.kind == engine::DrawList::Command::Kind::Text)
+      DrawRun(list.texts()[c.text], toPixels);
+    else
+      DrawTriangles(list, c, toPixels);
+  }
 }
 
-void SdlCanvas::DrawLabel(const TextLabel& label, const Viewport& view) {
-  if (label.color.a <= 0.0f || label.size <= 0.0f) return;
-  const Transform& t = label.transform();
-  const float emPixels = std::fabs(label.size * t.lossyScale().y) * view.pixelsPerUnit();
+void SdlCanvas::DrawTriangles(const engine::DrawList& list, const engine::DrawList::Command& c, const Affine2D& toPixels) {
+  if (c.indexCount == 0) return;
+  SDL_Texture* texture = nullptr;
+  if (c.texture != 0) {
+    texture = textures_.Get(c.texture, c.material, ShrinkLevel(list, c, toPixels));
+    if (!texture) return;
+  }
+  vertices_.resize(c.vertexCount);
+  const DrawVertex* source = &list.vertices()[c.firstVertex];
+  for (uint32_t i = 0; i < c.vertexCount; ++i) {
+    const Vec2 p = toPixels.Apply(source[i].position);
+    // SDL refuses a whole call for one texel outside 0..1, as rounding may leave them.
+    const SDL_FPoint uv{std::clamp(source[i].uv.x, 0.0f, 1.0f), std::clamp(source[i].uv.y, 0.0f, 1.0f)};
+    vertices_[i] = {{p.x, p.y}, ToSdl(Shade(source[i].color, c.material)), uv};
+  }
+  const int* indices = &list.indices()[c.firstIndex];
+  if (texture && software_)
+    DrawSoftwareTextured(texture, indices, c.indexCount);
+  else
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(c.vertexCount), indices,
+                       static_cast<int>(c.indexCount));
+}
+
+void SdlCanvas::DrawSoftwareTextured(SDL_Texture* texture, const int* indices, uint32_t count) {
+  int w = 1, h = 1;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  auto flush = [this, texture] {
+    if (!loose_.empty()) SDL_RenderGeometry(renderer_, texture, loose_.data(), static_cast<int>(loose_.size()), nullptr, 0);
+    loose_.clear();
+  };
+  for (uint32_t i = 0; i + 2 < count;) {
+    if (i + 5 < count) {
+      if (const std::optional<SoftwareQuad> quad = AsSoftwareQuad(vertices_.data(), indices + i, w, h)) {
+        flush();  // keeps the order of what overlaps
+        SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
+        SDL_SetTextureAlphaMod(texture, quad->color.a);
+        SDL_RenderCopyExF(renderer_, texture, &quad->source, &quad->destination, 0.0, nullptr, quad->flip);
+        i += 6;
+        continue;
+      }
+    }
+    for (uint32_t k = 0; k < 3; ++k) {
+      SDL_Vertex v = vertices_[static_cast<size_t>(indices[i + k])];
+      v.tex_coord = SoftwareTexel(v.tex_coord, w, h);
+      loose_.push_back(v);
+    }
+    i += 3;
+  }
+  flush();
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
+int SdlCanvas::ShrinkLevel(const engine::DrawList& list, const engine::DrawList::Command& c, const Affine2D& toPixels) const {
+  const Texture* texture = TextureLibrary::Global().Get(c.texture);
+  if (!texture) return 0;
+  const float texels = static_cast<float>(texture->image.width) * static_cast<float>(texture->image.height);
+  const DrawVertex* v = &list.vertices()[c.firstVertex];
+  const int* index = &list.indices()[c.firstIndex];
+  // The first triangle of some size tells how many texels land on a pixel.
+  for (uint32_t i = 0; i + 2 < c.indexCount; i += 3) {
+    const DrawVertex &a = v[index[i]], &b = v[index[i + 1]], &d = v[index[i + 2]];
+    const float pixels = TriangleArea(toPixels.Apply(a.position), toPixels.Apply(b.position), toPixels.Apply(d.position));
+    if (pixels < 1.0f) continue;
+    const float ratio = TriangleArea(a.uv, b.uv, d.uv) * texels / pixels;
+    return ratio < 4.0f ? 0 : static_cast<int>(std::floor(0.5f * std::log2(ratio)));
+  }
+  return 0;
+}
+
+void SdlCanvas::DrawRun(const DrawText& run, const Affine2D& toPixels) {
+  if (run.color.a <= 0.0f || run.emSize <= 0.0f) return;
+  const float emPixels = run.emSize * toPixels.ApplyVector(run.axisY).Length();
   const int pixelSize = std::clamp(static_cast<int>(std::lround(emPixels)), 0, kMaxTextPixels);
-  const TextCache::Text* text = text_->Get(label.text, pixelSize, label.bold, label.alignment);
+  const TextCache::Text* text = text_->Get(run.text, pixelSize, run.bold, run.alignment);
   if (!text) return;
-  // Local size of the rasterised block: pixelSize pixels make one em of label.size.
-  const float unit = label.size / static_cast<float>(pixelSize);
+  // Local size of the rasterised block: pixelSize pixels make one em of emSize.
+  const float unit = run.emSize / static_cast<float>(pixelSize);
   const float w = text->width * unit, h = text->height * unit;
-  const float left = label.alignment == TextAlignment::Left ? 0.0f : label.alignment == TextAlignment::Right ? -w : -w * 0.5f;
-  const Vec2 local[4] = {{left, h * 0.5f}, {left + w, h * 0.5f}, {left + w, -h * 0.5f}, {left, -h * 0.5f}};
-  Vec2 corners[4];
-  for (int i = 0; i < 4; ++i) corners[i] = view.WorldToPixel(t.TransformPoint(local[i]).xy());
-  DrawQuad(text->texture.get(), corners, label.color);
-}
-
-void SdlCanvas::FillConvex(const std::vector<Vec2>& pixels, Color color) {
-  if (pixels.size() < 3) return;
-  const SDL_Color c = ToSdl(color);
-  vertices_.clear();
-  indices_.clear();
-  for (Vec2 p : pixels) vertices_.push_back({{p.x, p.y}, c, {0.0f, 0.0f}});
-  for (int i = 1; i + 1 < static_cast<int>(pixels.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  const float left = run.alignment == TextAlignment::Left ? 0.0f : run.alignment == TextAlignment::Right ? -w : -w * 0.5f;
+  const Affine2D place = toPixels * Affine2D{run.origin, run.axisX, run.axisY};
+  const Vec2 corners[4] = {place.Apply({left, h * 0.5f}), place.Apply({left + w, h * 0.5f}),
+                           place.Apply({left + w, -h * 0.5f}), place.Apply({left, -h * 0.5f})};
+  DrawQuad(text->texture.get(), corners, Shade(run.color, run.material));
 }
 
 void SdlCanvas::DrawQuad(SDL_Texture* texture, const Vec2 (&corners)[4], Color color) {

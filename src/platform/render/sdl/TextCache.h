@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/render/TextLabel.h"
+#include "platform/render/TextAlignment.h"
 #include "platform/render/sdl/SdlHandles.h"
 
 namespace engine::sdl {

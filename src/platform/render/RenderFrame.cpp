@@ -1,0 +1,24 @@
+#include "platform/render/RenderFrame.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/Renderer2D.h"
+
+namespace engine {
+
+void RenderFrame::Build(Engine& engine, int width, int height) {
+  world.Clear();
+  screen.Clear();
+  const RenderQueue queue = RenderQueue::Collect(engine);
+  hasCamera = queue.camera != nullptr;
+  background = hasCamera ? queue.camera->backgroundColor : Color::Black();
+  screenView = {RenderSpace::Screen, width, height, 1.0f, {}};
+  if (hasCamera) {
+    const Viewport viewport = queue.camera->ViewportFor(width, height);
+    worldView = {RenderSpace::World, viewport.width, viewport.height, viewport.pixelsPerUnit(), viewport};
+  }
+  for (const Renderer2D* r : queue.world) r->Emit(world, worldView);
+  for (const Renderer2D* r : queue.screen) r->Emit(screen, screenView);
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderComponents.h"
+
+namespace engine::test {
+namespace {
+
+class ParticleSystemTest : public RenderFixture {
+ protected:
+  // A one-shot burst of long-lived particles, created awake (so it plays at once).
+  ParticleSystem& Burst(int count, float lifetime = 10.0f, ParticleStopAction stop = ParticleStopAction::None) {
+    auto& ps = Object({}, "Effect").AddComponent<ParticleSystem>();
+    ps.settings.bursts = {{0.0f, count}};
+    ps.settings.duration = 0.1f;
+    ps.settings.startLifetime = {lifetime, lifetime};
+    ps.settings.stopAction = stop;
+    ps.Play();  // settings changed after it woke
+    return ps;
+  }
+
+  void Frames(int n) { engine.StepFrames(n); }
+};
+
+TEST_F(ParticleSystemTest, BurstsEmitTheirCountsOnTimeUpToTheCap) {
+  struct Case {
+    const char* name;
+    std::vector<ParticleBurst> bursts;
+    int maxParticles;
+    int afterOneFrame, afterOneSecond;
+  };
+  const std::vector<Case> cases = {
+      {"one burst at the start", {{0.0f, 12}}, 200, 12, 12},
+      {"capped", {{0.0f, 50}}, 20, 20, 20},
+      {"a second burst half-way", {{0.5f, 7}, {0.0f, 10}}, 200, 10, 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParticleSystem& ps = Burst(0);
+    ps.settings.bursts = c.bursts;
+    ps.settings.duration = 1.0f;
+    ps.settings.maxParticles = c.maxParticles;
+    Frames(1);
+    EXPECT_EQ(ps.particleCount(), c.afterOneFrame);
+    Frames(60);
+    EXPECT_EQ(ps.particleCount(), c.afterOneSecond);
+    ps.gameObject().SetActive(false);
+  }
+}
+
+TEST_F(ParticleSystemTest, RateEmitsSteadilyWhileTheCycleRuns) {
+  ParticleSystem& ps = Burst(0);
+  ps.settings.rateOverTime = 30.0f;
+  ps.settings.duration = 2.0f;
+  Frames(60);
+  EXPECT_NEAR(ps.particleCount(), 30, 1);
+  Frames(120);
+  EXPECT_NEAR(ps.particleCount(), 60, 1);  // emission stopped with the cycle
+  EXPECT_FALSE(ps.isEmitting());
+  EXPECT_TRUE(ps.isPlaying());  // its particles still live
+}
+
+TEST_F(ParticleSystemTest, AOneShotReportsOnceWhenItsLastParticleDiesThenDoesItsStopAction) {
+  for (ParticleStopAction stop : {ParticleStopAction::None, ParticleStopAction::Disable, ParticleStopAction::Destroy}) {
+    SCOPED_TRACE(static_cast<int>(stop));
+    ParticleSystem& ps = Burst(8, 0.5f, stop);
+    int finished = 0;
+    ps.onFinished = [&finished] { ++finished; };
+    const Ref<GameObject> effect(ps.gameObject());
+    Frames(20);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(ps.particleCount(), 8);
+    Frames(20);  // 40 frames: past the half-second life
+    EXPECT_EQ(finished, 1);
+    switch (stop) {
+      case ParticleStopAction::None:
+        EXPECT_FALSE(ps.isPlaying());
+        EXPECT_TRUE(effect->activeSelf());
+        effect->SetActive(false);
+        break;
+      case ParticleStopAction::Disable: EXPECT_FALSE(effect->activeSelf()); break;
+      case ParticleStopAction::Destroy: EXPECT_FALSE(effect); break;
+    }
+    Frames(30);
+    EXPECT_EQ(finished, 1);
+  }
+}
+
+TEST_F(ParticleSystemTest, ALoopingSystemFinishesOnlyAfterItIsStopped) {
+  ParticleSystem& ps = Burst(5, 0.3f, ParticleStopAction::Disable);
+  ps.settings.looping = true;
+  ps.settings.duration = 0.5f;
+  Frames(300);
+  EXPECT_TRUE(ps.gameObject().activeSelf());
+  EXPECT_GT(ps.particleCount(), 0);
+  ps.Stop();
+  Frames(30);
+  EXPECT_FALSE(ps.gameObject().activeSelf());
+}
+
+TEST_F(ParticleSystemTest, AnEffectSwitchedOnAgainReplays) {
+  ParticleSystem& ps = Burst(6, 0.2f, ParticleStopAction::Disable);
+  Frames(30);
+  ASSERT_FALSE(ps.gameObject().activeSelf());
+  ps.gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(ps.particleCount(), 6);
+}
+
+TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
+  auto run = [](uint64_t seed) {
+    EngineOptions options;
+    options.seed = seed;
+    Engine e(options);
+    auto& ps = e.scenes().activeScene().CreateGameObject("Effect").AddComponent<ParticleSystem>();
+    ps.ApplyPreset("Fireworks");
+    ps.Play();
+    e.StepFrames(10);
+    std::vector<float> xs;
+    for (const auto& p : ps.particles()) xs.push_back(p.position.x);
+    return xs;
+  };
+  EXPECT_EQ(run(7), run(7));
+  EXPECT_NE(run(7), run(8));
+}
+
+TEST_F(ParticleSystemTest, WorldParticlesStayBehindWhenTheSystemMovesLocalOnesFollow) {
+  for (ParticleSpace space : {ParticleSpace::World, ParticleSpace::Local}) {
+    ParticleSystem& ps = Burst(1);
+    ps.settings.startSpeed = {0, 0};
+    ps.settings.startSize = {1, 1};
+    ps.settings.startColors = {Color(1, 0, 0)};
+    ps.settings.simulationSpace = space;
+    ps.transform().SetPosition({-4, 0, 0});
+    ps.Play();
+    Frames(1);
+    ps.transform().SetPosition({4, 0, 0});
+    const Image shot = Shot();
+    const bool world = space == ParticleSpace::World;
+    EXPECT_TRUE(Near(At(shot, {-4, 0}), world ? kRed : kNavy));
+    EXPECT_TRUE(Near(At(shot, {4, 0}), world ? kNavy : kRed));
+    ps.gameObject().SetActive(false);
+  }
+}
+
+TEST_F(ParticleSystemTest, PresetsLoadByNameAndFieldsAfterThemInAFileOverride) {
+  ParticleSystem& ps = Burst(3);
+  EXPECT_FALSE(ps.ApplyPreset("NoSuchEffect"));
+  EXPECT_EQ(ps.settings.bursts[0].count, 3);
+  EXPECT_TRUE(ps.ApplyPreset("Fireworks"));
+  EXPECT_EQ(ps.settings.bursts[0].count, ParticlePresets::Find("Fireworks")->bursts[0].count);
+
+  RegisterRenderComponents();
+  const auto root = std::filesystem::temp_directory_path() / "twinroll_particle_fixture";
+  std::filesystem::create_directories(root / "scenes");
+  std::ofstream(root / "scenes" / "Effects.json") << R"({"objects": [{"name": "Fx", "components": [
+      {"type": "ParticleSystem", "preset": "Fireworks", "looping": true, "stopAction": "None"}]}]})";
+  EngineOptions options;
+  options.assetRoot = root.string();
+  Engine loaded(options);
+  ASSERT_TRUE(loaded.scenes().LoadSceneNow("Effects")) << loaded.scenes().lastError();
+  const auto* fx = loaded.scenes().activeScene().Find("Fx")->GetComponent<ParticleSystem>();
+  EXPECT_TRUE(fx->settings.looping);
+  EXPECT_EQ(fx->settings.stopAction, ParticleStopAction::None);
+  EXPECT_EQ(fx->settings.bursts[0].count, ParticlePresets::Find("Fireworks")->bursts[0].count);
+  std::filesystem::remove_all(root);
+}
+
+TEST_F(ParticleSystemTest, EveryPresetHasItsArtAndEveryOneShotRemovesItself) {
+  for (std::string_view name : ParticlePresets::Names()) {
+    SCOPED_TRACE(name);
+    const ParticleSettings* preset = ParticlePresets::Find(name);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_NE(preset->texture.Get(), nullptr) << preset->texture.name();
+    auto& ps = Object({}, "Effect").AddComponent<ParticleSystem>();
+    ASSERT_TRUE(ps.ApplyPreset(std::string(name)));
+    ps.Play();
+    Frames(30);
+    EXPECT_GT(ps.particleCount(), 0);
+    if (preset->looping) {
+      ps.gameObject().SetActive(false);
+      continue;
+    }
+    EXPECT_NE(preset->stopAction, ParticleStopAction::None);
+    const Ref<GameObject> effect(ps.gameObject());
+    Frames(5 * 60);
+    EXPECT_TRUE(!effect || !effect->activeSelf());
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
