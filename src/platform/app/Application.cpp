@@ -11,6 +11,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "platform/storage/DataDirectory.h"
@@ -48,6 +49,10 @@ Application::Application(Settings settings, std::string startScene)
   RegisterInputComponents();
   RegisterCameraRigComponents();
   Physics(engine_);  // first, so the physics step runs before later fixed-step hooks
+  trace_.SetVelocityProbe([](const GameObject& go) {
+    const Rigidbody2D* body = go.GetComponent<Rigidbody2D>();
+    return body ? body->velocity() : Vec2{};
+  });
   PreferenceStore::UseDirectory(DataDirectory::Resolve(settings_.dataDir));
   engine_.hooks().input.push_back([this] {
     if (window_) window_->PollEvents();

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/BuoyancyEffector2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/ContactLogger.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -20,6 +21,7 @@ void RegisterPhysicsComponents() {
   registry.Register<EdgeCollider2D>();
   registry.Register<BuoyancyEffector2D>();
   registry.Register<AreaEffector2D>();
+  registry.Register<ContactLogger>();
 }
 
 }  // namespace engine
