@@ -1,8 +1,10 @@
 #include "core/GameRegistration.h"
 
+#include "characters/CharacterRegistration.h"
 #include "core/AutoGarbageCollect.h"
 #include "core/CoreRegistration.h"
 #include "platform/data/ComponentRegistry.h"
+#include "level/LevelRegistration.h"
 #include "sound/SoundRegistration.h"
 #include "ui/scenes/TitleCard.h"
 
@@ -12,4 +14,6 @@ void RegisterGameComponents() {
   components.Register<TitleCard>();
   RegisterSoundComponents();
   RegisterCoreComponents();
+  RegisterCharacterComponents();
+  RegisterLevelComponents();
 }

@@ -22,12 +22,15 @@ Collider2D* ColliderOf(const b2Fixture* fixture) {
 // Collects the accepted fixtures whose boxes overlap an area.
 class Candidates final : public b2QueryCallback {
  public:
-  explicit Candidates(const QueryFilter& filter) : filter_(filter) {}
+  // found: a scratch list the caller reuses, so a cast every frame allocates nothing.
+  Candidates(const QueryFilter& filter, std::vector<b2Fixture*>& found) : found(found), filter_(filter) {
+    found.clear();
+  }
   bool ReportFixture(b2Fixture* fixture) override {
     if (filter_.Accepts(*fixture)) found.push_back(fixture);
     return true;
   }
-  std::vector<b2Fixture*> found;
+  std::vector<b2Fixture*>& found;
 
  private:
   const QueryFilter& filter_;
@@ -174,7 +177,8 @@ RaycastHit2D QueryBox(const b2World& world, b2Vec2 origin, b2Vec2 halfSize, floa
     area.lowerBound = b2Min(area.lowerBound, b2Min(p, p + distance * direction));
     area.upperBound = b2Max(area.upperBound, b2Max(p, p + distance * direction));
   }
-  Candidates candidates(filter);
+  thread_local std::vector<b2Fixture*> scratch;  // casts run on the main thread only
+  Candidates candidates(filter, scratch);
   world.QueryAABB(&candidates, area);
 
   const b2Fixture* best = nullptr;
