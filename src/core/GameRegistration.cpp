@@ -5,6 +5,8 @@
 #include "core/CoreRegistration.h"
 #include "platform/data/ComponentRegistry.h"
 #include "level/LevelRegistration.h"
+#include "level_elements/doors/DoorRegistration.h"
+#include "level_elements/hazards/HazardRegistration.h"
 #include "sound/SoundRegistration.h"
 #include "ui/scenes/TitleCard.h"
 
@@ -16,4 +18,6 @@ void RegisterGameComponents() {
   RegisterCoreComponents();
   RegisterCharacterComponents();
   RegisterLevelComponents();
+  RegisterDoorComponents();
+  RegisterHazardComponents();
 }

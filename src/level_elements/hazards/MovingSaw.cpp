@@ -1,0 +1,112 @@
+#include "level_elements/hazards/MovingSaw.h"
+
+#include "platform/app/Engine.h"
+#include "platform/data/FieldVisitor.h"
+
+namespace {
+
+engine::Vec3 Unit(engine::Vec3 v) {
+  const float length = v.Length();
+  return length > 1e-9f ? v / length : engine::Vec3{};
+}
+
+}  // namespace
+
+void MovingSaw::Init() {
+  points.clear();
+  if (pointParent)
+    for (int i = 0; i < pointParent->childCount(); ++i) points.emplace_back(pointParent->GetChild(i));
+  CurrentPoint = 0;
+  if (lineRenderer) {
+    lineRenderer->SetPositionCount(static_cast<int>(points.size()));
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) lineRenderer->SetPosition(i, Point(i));
+  }
+  if (saw && points.size() >= 2) saw->SetPosition(Point(0) + sawRadius * Unit(Point(1) - Point(0)));
+}
+
+void MovingSaw::Start() {
+  CurrentPoint = 0;
+  PlaySoundMoving();
+  Move(false, {}, {});
+}
+
+void MovingSaw::PlaySoundMoving() {
+  if (simpleAudio) simpleAudio->Play(moving, true, 0.0f);
+}
+
+void MovingSaw::PlaySoundStop() {
+  if (simpleAudio) simpleAudio->Play(stop, false, 0.0f);
+}
+
+bool MovingSaw::CanRun() const {
+  if (!saw || speed <= 0.0f || points.size() < 2) return false;
+  if (CurrentPoint < 0 || CurrentPoint >= static_cast<int>(points.size())) return false;
+  for (const auto& point : points)
+    if (!point) return false;
+  return true;
+}
+
+engine::Vec3 MovingSaw::Point(int index) const {
+  const auto& point = points[static_cast<size_t>(index)];
+  return point ? point->position() : engine::Vec3{};
+}
+
+engine::Vec3 MovingSaw::RimStop(int from, int to) const {
+  return Point(to) - sawRadius * Unit(Point(to) - Point(from));
+}
+
+void MovingSaw::Move(bool ignoreTimeScale, std::function<void()> onComplete, std::function<void()> onUpdate) {
+  if (!CanRun()) return;
+  const int last = static_cast<int>(points.size()) - 1;
+  if (CurrentPoint >= last) {
+    if (onComplete) onComplete();
+    ReserveMove(ignoreTimeScale);
+    return;
+  }
+  const int from = CurrentPoint;
+  ++CurrentPoint;
+  Leg(from, CurrentPoint, ignoreTimeScale, std::move(onUpdate),
+      [self = engine::Ref<MovingSaw>(this), ignoreTimeScale, onComplete] {
+        if (self) self->Move(ignoreTimeScale, onComplete, {});
+      });
+}
+
+void MovingSaw::ReserveMove(bool ignoreTimeScale, std::function<void()> onComplete, std::function<void()> onUpdate) {
+  if (!CanRun()) return;
+  if (CurrentPoint <= 0) {
+    if (onComplete) onComplete();
+    Move(ignoreTimeScale);
+    return;
+  }
+  const int from = CurrentPoint;
+  --CurrentPoint;
+  Leg(from, CurrentPoint, ignoreTimeScale, std::move(onUpdate),
+      [self = engine::Ref<MovingSaw>(this), ignoreTimeScale, onComplete] {
+        if (self) self->ReserveMove(ignoreTimeScale, onComplete, {});
+      });
+}
+
+void MovingSaw::Leg(int from, int to, bool ignoreTimeScale, std::function<void()> onUpdate,
+                    std::function<void()> next) {
+  const float seconds = engine::Vec2::Distance(Point(from).xy(), Point(to).xy()) / speed;
+  engine()
+      .tweens()
+      .Move(*saw, RimStop(from, to), seconds)
+      .SetEase(engine::Ease::Linear)
+      .SetUpdate(ignoreTimeScale)
+      .OnUpdate(std::move(onUpdate))
+      .OnComplete(std::move(next));
+}
+
+void MovingSaw::Fields(engine::data::FieldVisitor& f) {
+  f("saw", saw);
+  f("sawRadius", sawRadius);
+  f("pointParent", pointParent);
+  f("lineRenderer", lineRenderer);
+  f("speed", speed);
+  f("points", points);
+  f("simpleAudio", simpleAudio);
+  f("moving", moving);
+  f("stop", stop);
+  f("CurrentPoint", CurrentPoint);
+}
