@@ -8,6 +8,7 @@
 #include "level_elements/doors/DoorRegistration.h"
 #include "level_elements/hazards/HazardRegistration.h"
 #include "sound/SoundRegistration.h"
+#include "ui/widgets/WidgetRegistration.h"
 #include "ui/scenes/TitleCard.h"
 
 void RegisterGameComponents() {
@@ -20,4 +21,5 @@ void RegisterGameComponents() {
   RegisterLevelComponents();
   RegisterDoorComponents();
   RegisterHazardComponents();
+  RegisterWidgetComponents();
 }

@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/services/PlatformServices.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
@@ -49,6 +50,7 @@ Application::Application(Settings settings, std::string startScene)
   RegisterInputComponents();
   RegisterCameraRigComponents();
   Physics(engine_);  // first, so the physics step runs before later fixed-step hooks
+  CreatePlatformServices(settings_, engine_, servicesError_);
   trace_.SetVelocityProbe([](const GameObject& go) {
     const Rigidbody2D* body = go.GetComponent<Rigidbody2D>();
     return body ? body->velocity() : Vec2{};
@@ -71,6 +73,10 @@ double Application::Now() const {
 bool Application::FrameLimitReached(int framesRun) const { return settings_.frames && framesRun >= *settings_.frames; }
 
 int Application::Run() {
+  if (!servicesError_.empty()) {
+    ReportError(servicesError_);
+    return kExitBadInput;
+  }
   if (const int failed = StartInputScripts()) return failed;
   if (!settings_.headless && !OpenWindow()) return kExitFailure;
   const std::string& scene = settings_.scene.empty() ? startScene_ : settings_.scene;

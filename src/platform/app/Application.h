@@ -63,7 +63,8 @@ class Application {
   Engine engine_;
   FrameTrace trace_;
   std::unique_ptr<sdl::Window> window_;  // window mode only; SDL stays inside the .cpp
-  std::unique_ptr<AudioDevice> audio_;   // window mode only; closed before the window
+  std::unique_ptr<AudioDevice> audio_;
+  std::string servicesError_;  // set when the services could not be made from the settings   // window mode only; closed before the window
   bool renderThisFrame_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/app/CommandLine.h"
 
+#include "platform/services/AdNetworkMode.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -119,7 +121,13 @@ const std::vector<Option>& Options() {
          return EndsWithPng(v) && SetText(s.screenshot, o, v, e);
        }},
       {"--offline", "", "never reach the network", Flag(&Settings::offline)},
-      {"--ads", "MODE", "mode of the ads network", Text(&Settings::ads)},
+      {"--ads", "MODE", "mode of the ads network: fill, no-fill, slow or offline",
+       [](Settings& s, std::string_view o, std::string_view v, std::string& e) {
+         if (!ParseAdNetworkMode(v)) e = Problem(o, "expects one of " + AdNetworkModeChoices() + ", got " + Quoted(v));
+         return ParseAdNetworkMode(v) && SetText(s.ads, o, v, e);
+       }},
+      {"--store-host", "HOST", "host of the store listing page", Text(&Settings::storeHost)},
+      {"--package-id", "ID", "the application's package identifier in the store", Text(&Settings::packageId)},
       {"--remote-config", "URL", "fetch the remote configuration from URL", Text(&Settings::remoteConfig)},
       {"--help", "", "print this help and exit", nullptr, CommandLine::Action::Help},
       {"--version", "", "print the version and exit", nullptr, CommandLine::Action::Version},

@@ -21,6 +21,8 @@ struct Settings {
   bool offline = false;
   std::string ads;            // ads network mode
   std::string remoteConfig;   // remote configuration URL; empty: none
+  std::string storeHost;      // store listing host; empty: the built-in default
+  std::string packageId;      // package identifier in the store; empty: the built-in default
 
   static constexpr int kDefaultHeadlessFrames = 600;
 };

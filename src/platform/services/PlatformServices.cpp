@@ -1,0 +1,102 @@
+#include "platform/services/PlatformServices.h"
+
+#include "platform/app/Engine.h"
+#include "platform/services/AdOverlayView.h"
+#include "platform/services/FixedReachability.h"
+#include "platform/services/InterfaceReachability.h"
+#include "platform/services/LocalReviewClient.h"
+#include "platform/services/LocalReviewService.h"
+#include "platform/services/LogUrlOpener.h"
+#include "platform/services/MainThreadDispatcher.h"
+#include "platform/services/ReviewSheetView.h"
+#include "platform/services/WorkerThread.h"
+#include "platform/services/sdl/SdlUrlOpener.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<IReachability> DefaultReachability(bool offline) {
+  if (offline) return std::make_unique<FixedReachability>(false);
+  return std::make_unique<InterfaceReachability>();
+}
+
+std::unique_ptr<IUrlOpener> DefaultUrlOpener(bool quiet) {
+  if (quiet) return std::make_unique<LogUrlOpener>();
+  return std::make_unique<sdl::SdlUrlOpener>();
+}
+
+// Settings were checked by FromSettings; options made in code fall back to the defaults.
+StoreListing ListingOf(const PlatformServicesOptions& options) {
+  std::string error;
+  return StoreListing::Make(options.storeHost, options.packageId, error).value_or(StoreListing::Default());
+}
+
+}  // namespace
+
+struct PlatformServices::Hook {
+  std::shared_ptr<PlatformServices> services;
+  Engine* engine;  // non-owning: the engine owns this hook
+  void operator()() const { services->Tick(engine->time().unscaledTime()); }
+};
+
+PlatformServices::PlatformServices(PlatformServicesOptions options)
+    : dispatcher_(std::make_shared<MainThreadDispatcher>()),
+      reachability_(options.reachability ? std::move(options.reachability) : DefaultReachability(options.offline)),
+      urlOpener_(options.urlOpener ? std::move(options.urlOpener)
+                                   : DefaultUrlOpener(options.offline || options.headless)),
+      storeListing_(ListingOf(options)),
+      review_(std::make_shared<LocalReviewService>(*reachability_, *dispatcher_,
+                                                   LocalReviewService::Options{.showSheet = !options.headless})),
+      ads_(std::make_shared<LocalAdNetwork>(
+          options.EffectiveAdMode(),
+          options.adWorker ? std::move(options.adWorker) : std::make_unique<WorkerThread>("twinroll-ads"),
+          options.adTimings)) {}
+
+PlatformServices::~PlatformServices() {
+  ads_.reset();  // joins the ads thread, whose handlers post here
+  dispatcher_->Close();
+}
+
+PlatformServices& PlatformServices::Install(Engine& engine, PlatformServicesOptions options) {
+  if (PlatformServices* installed = Of(engine)) return *installed;
+  const bool headless = options.headless;
+  std::shared_ptr<PlatformServices> services(new PlatformServices(std::move(options)));
+  PlatformServices& result = *services;
+  engine.hooks().input.push_back(Hook{std::move(services), &engine});
+  if (!headless) result.CreateOverlays(engine);
+  return result;
+}
+
+PlatformServices* PlatformServices::Of(Engine& engine) {
+  for (auto& hook : engine.hooks().input)
+    if (auto* h = hook.target<Hook>()) return h->services.get();
+  return nullptr;
+}
+
+IAdNetwork& PlatformServices::ads() { return *ads_; }
+
+std::unique_ptr<IReviewClient> PlatformServices::CreateReviewClient() {
+  return std::make_unique<LocalReviewClient>(review_);
+}
+
+void PlatformServices::Tick(double now) {
+  ads_->Advance(now);
+  ads_->Flush();
+  dispatcher_->RunPending();
+}
+
+void PlatformServices::CreateOverlays(Engine& engine) {
+  SceneManager& scenes = engine.scenes();
+  GameObject& ad = scenes.persistentScene().CreateGameObject("AdOverlay");
+  ad.AddComponent<AdOverlayView>(ads_);
+  GameObject& review = scenes.persistentScene().CreateGameObject("ReviewSheet");
+  review.AddComponent<ReviewSheetView>(review_);
+}
+
+PlatformServices* CreatePlatformServices(const Settings& settings, Engine& engine, std::string& error) {
+  std::optional<PlatformServicesOptions> options = PlatformServicesOptions::FromSettings(settings, error);
+  if (!options) return nullptr;
+  return &PlatformServices::Install(engine, std::move(*options));
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/services/PlatformServicesOptions.h"
+
+namespace engine {
+
+class Engine;
+class IAdNetwork;
+class IReviewClient;
+class LocalAdNetwork;
+class LocalReviewService;
+class MainThreadDispatcher;
+struct Settings;
+
+// The platform services of one run, owned by its Engine: the main-thread
+// dispatcher, reachability, the ads network, URL opening, the in-app review
+// service and the store listing. Each frame, in the engine's input phase, the
+// ads network moves on to the frame's unscaled time, its events reach the
+// dispatcher, and the dispatcher runs what is waiting, so everything a service
+// reports arrives before that frame's Update.
+//
+// The engine keeps the services until it goes, after its scenes (so the
+// components that hold ads are gone first); the ads network's thread is joined then.
+class PlatformServices {
+ public:
+  ~PlatformServices();
+  PlatformServices(const PlatformServices&) = delete;
+  PlatformServices& operator=(const PlatformServices&) = delete;
+
+  // Builds the services and hands them to the engine. Once per engine: a later
+  // call returns the first services unchanged.
+  static PlatformServices& Install(Engine& engine, PlatformServicesOptions options);
+  // The engine's services; null before Install.
+  static PlatformServices* Of(Engine& engine);
+
+  MainThreadDispatcher& dispatcher() { return *dispatcher_; }
+  const IReachability& reachability() const { return *reachability_; }
+  IAdNetwork& ads();
+  LocalAdNetwork& localAds() { return *ads_; }
+  IUrlOpener& urlOpener() { return *urlOpener_; }
+  const StoreListing& storeListing() const { return storeListing_; }
+  const std::string& packageId() const { return storeListing_.packageId(); }
+  // A new review manager of the in-app review service.
+  std::unique_ptr<IReviewClient> CreateReviewClient();
+  LocalReviewService& localReview() { return *review_; }
+
+  // The services' part of a frame (the engine's hook calls it): ads advance
+  // to now, then what the services posted runs.
+  void Tick(double now);
+
+ private:
+  struct Hook;
+  explicit PlatformServices(PlatformServicesOptions options);
+  void CreateOverlays(Engine& engine);
+
+  // In this order, so each is destroyed before what it uses.
+  std::shared_ptr<MainThreadDispatcher> dispatcher_;
+  std::unique_ptr<IReachability> reachability_;
+  std::unique_ptr<IUrlOpener> urlOpener_;
+  StoreListing storeListing_;
+  std::shared_ptr<LocalReviewService> review_;
+  std::shared_ptr<LocalAdNetwork> ads_;
+};
+
+// The Application's factory: the services the settings ask for, installed in
+// the engine. Null, with one line in error, on bad settings (an unknown ads mode).
+PlatformServices* CreatePlatformServices(const Settings& settings, Engine& engine, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "platform/services/PlatformServicesOptions.h"
+
+#include "platform/app/Settings.h"
+
+namespace engine {
+
+std::optional<PlatformServicesOptions> PlatformServicesOptions::FromSettings(const Settings& settings,
+                                                                            std::string& error) {
+  PlatformServicesOptions options;
+  if (!settings.ads.empty()) {
+    const std::optional<AdNetworkMode> mode = ParseAdNetworkMode(settings.ads);
+    if (!mode) {
+      error = "unknown ads mode '" + settings.ads + "' (expected " + AdNetworkModeChoices() + ")";
+      return std::nullopt;
+    }
+    options.adMode = *mode;
+  }
+  options.offline = settings.offline;
+  options.headless = settings.headless;
+  if (!settings.storeHost.empty()) options.storeHost = settings.storeHost;
+  if (!settings.packageId.empty()) options.packageId = settings.packageId;
+  if (!StoreListing::Make(options.storeHost, options.packageId, error)) return std::nullopt;
+  return options;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/services/AdNetworkMode.h"
+#include "platform/services/IReachability.h"
+#include "platform/services/IUrlOpener.h"
+#include "platform/services/IWorker.h"
+#include "platform/services/LocalAdNetwork.h"
+#include "platform/services/StoreListing.h"
+
+namespace engine {
+
+struct Settings;
+
+// What PlatformServices::Install builds. Read from the command line's Settings;
+// tests fill it in and may hand over their own parts.
+struct PlatformServicesOptions {
+  AdNetworkMode adMode = AdNetworkMode::Fill;
+  // Never reach the network: nothing is reachable, ads are Offline, web
+  // addresses are only logged.
+  bool offline = false;
+  // No window: the overlays are not created (nothing draws them) and web
+  // addresses are only logged.
+  bool headless = false;
+  std::string storeHost = std::string(StoreListing::kDefaultHost);
+  std::string packageId = std::string(StoreListing::kDefaultPackageId);
+  LocalAdNetwork::Timings adTimings{};
+
+  // Replacements; empty: chosen by the flags above.
+  std::unique_ptr<IWorker> adWorker{};  // the ads network's thread
+  std::unique_ptr<IReachability> reachability{};
+  std::unique_ptr<IUrlOpener> urlOpener{};
+
+  // Empty, with one line in error, on a bad ads mode or store setting.
+  static std::optional<PlatformServicesOptions> FromSettings(const Settings& settings, std::string& error);
+
+  AdNetworkMode EffectiveAdMode() const { return offline ? AdNetworkMode::Offline : adMode; }
+};
+
+}  // namespace engine

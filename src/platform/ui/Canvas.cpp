@@ -1,0 +1,83 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/InputSystem.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/UiSystem.h"
+
+namespace engine::ui {
+
+void Canvas::Fields(data::FieldVisitor& f) {
+  f("sortingOrder", sortingOrder);
+  f("overrideSorting", overrideSorting);
+  f("scaleMode", scaleMode);
+  f("referenceResolution", referenceResolution);
+  f("matchWidthOrHeight", matchWidthOrHeight);
+  f("scaleFactor", scaleFactor);
+}
+
+bool Canvas::isRootCanvas() const {
+  const Transform* parent = transform().parent();
+  return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
+}
+
+const Canvas& Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const Transform* t = transform().parent(); t; t = t->parent())
+    if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+  return *root;
+}
+
+int Canvas::EffectiveSortingOrder() const {
+  for (const Transform* t = &transform(); t; t = t->parent())
+    if (const Canvas* c = t->gameObject().GetComponent<Canvas>(); c && (c->overrideSorting || c->isRootCanvas()))
+      return c->sortingOrder;
+  return sortingOrder;
+}
+
+float Canvas::ScaleFor(Vec2 screen) const {
+  if (scaleMode == CanvasScaleMode::ConstantPixelSize) return std::max(scaleFactor, 1e-4f);
+  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
+    return 1.0f;
+  // Log space, so halfway between "twice as wide" and "half as tall" is 1.
+  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  const float logWidth = std::log2(screen.x / referenceResolution.x);
+  const float logHeight = std::log2(screen.y / referenceResolution.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+Vec2 Canvas::renderingDisplaySize() const {
+  const InputState& state = Input(engine()).state();
+  return {static_cast<float>(state.screenWidth()), static_cast<float>(state.screenHeight())};
+}
+
+float Canvas::scale() const {
+  const Canvas& root = rootCanvas();
+  return root.ScaleFor(root.renderingDisplaySize());
+}
+
+Vec2 Canvas::size() const { return renderingDisplaySize() / scale(); }
+
+void Canvas::PlaceOnScreen() {
+  if (!isRootCanvas()) return;
+  const Vec2 screen = renderingDisplaySize();
+  const float s = ScaleFor(screen);
+  Transform& t = transform();
+  t.SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, t.localPosition().z});
+  t.SetLocalRotation(0.0f);
+  // y flips: canvas units point up, screen pixels down.
+  t.SetLocalScale({s, -s, 1.0f});
+}
+
+void Canvas::Awake() { PlaceOnScreen(); }
+void Canvas::OnEnable() { Ui(engine()).Add(*this); }
+void Canvas::OnDisable() { Ui(engine()).Remove(*this); }
+
+}  // namespace engine::ui
+
+std::span<const std::pair<int64_t, std::string_view>> engine::data::EnumNames<engine::ui::CanvasScaleMode>::values() {
+  static constexpr std::pair<int64_t, std::string_view> kNames[] = {{0, "ConstantPixelSize"}, {1, "ScaleWithScreenSize"}};
+  return kNames;
+}

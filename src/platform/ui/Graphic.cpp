@@ -1,0 +1,117 @@
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "platform/app/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/PointerGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiContext.h"
+
+namespace engine::ui {
+
+void Graphic::Fields(data::FieldVisitor& f) {
+  f("color", color);
+  f("material", material);
+  f("raycastTarget", raycastTarget);
+  f("control", control);
+}
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Rect Graphic::LocalRect() const {
+  const RectTransform* rect = rectTransform();
+  return rect ? rect->rect() : Rect{};
+}
+
+void Graphic::SetTint(Color tint) {
+  tintTween_.Kill();
+  tint_ = tint;
+}
+
+void Graphic::SetFadeAlpha(float alpha) {
+  fadeTween_.Kill();
+  fadeAlpha_ = alpha;
+}
+
+void Graphic::CrossFadeColor(Color tint, float duration, bool ignoreTimeScale) {
+  SetTint(duration > 0.0f ? tint_ : tint);
+  if (duration <= 0.0f) return;
+  tintTween_ = engine()
+                   .tweens()
+                   .To<Color>(
+                       *this, [this] { return tint_; }, [this](Color c) { tint_ = c; }, tint, duration)
+                   .SetEase(Ease::Linear)
+                   .SetUpdate(ignoreTimeScale);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  SetFadeAlpha(duration > 0.0f ? fadeAlpha_ : alpha);
+  if (duration <= 0.0f) return;
+  fadeTween_ = engine()
+                   .tweens()
+                   .To<float>(
+                       *this, [this] { return fadeAlpha_; }, [this](float a) { fadeAlpha_ = a; }, alpha, duration)
+                   .SetEase(Ease::Linear)
+                   .SetUpdate(ignoreTimeScale);
+}
+
+Color Graphic::DrawColor(const UiContext& context) const {
+  return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * fadeAlpha_ * context.alpha};
+}
+
+bool Graphic::Raycastable() const {
+  if (!raycastTarget || !isActiveAndEnabled() || IsDestroying()) return false;
+  const UiContext context = UiContext::Of(gameObject());
+  return context.visible && context.blocksRaycasts;
+}
+
+bool Graphic::Contains(Vec2 screen) const {
+  const RectTransform* rect = rectTransform();
+  return rect && rect->ContainsScreenPoint(screen);
+}
+
+bool Graphic::HitTest(const PointerPoint& point) const {
+  if (!Raycastable()) return false;
+  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+  if (!owner) return Contains(point.screen);
+  const std::vector<const Graphic*> graphics = PointerGroup::GraphicsOf(*owner);
+  // The group's first graphic answers for all of them; the others stay silent.
+  if (graphics.empty() || graphics.front() != this) return false;
+  return std::any_of(graphics.begin(), graphics.end(), [&](const Graphic* g) { return g->Contains(point.screen); });
+}
+
+PointerOrder Graphic::OwnOrder() const { return {UiContext::Of(gameObject()).sortingOrder, sortingOrder}; }
+
+PointerOrder Graphic::pointerOrder() const {
+  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+  if (!owner) return OwnOrder();
+  PointerOrder top = OwnOrder();
+  for (const Graphic* g : PointerGroup::GraphicsOf(*owner)) top = std::max(top, g->OwnOrder());
+  return top;
+}
+
+Vec2 Graphic::controlAnchor() const {
+  const RectTransform* rect = rectTransform();
+  return rect ? rect->ScreenCenter() : transform().position().xy();
+}
+
+void Graphic::Forward(Handler handler, const PointerEventData& data) const {
+  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+  if (!owner) return;
+  // Looked up again before each call: a handler may disable or destroy another.
+  for (const Ref<Component>& ref : PointerGroup::HandlersOn(*owner)) {
+    Component* c = ref.get();
+    if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<IPointerHandler*>(c)) (h->*handler)(data);
+  }
+}
+
+void Graphic::Awake() {
+  if (!rectTransform()) gameObject().AddComponent<RectTransform>();
+}
+
+void Graphic::OnEnable() { Input(engine()).pointers().Register(*this); }
+void Graphic::OnDisable() { Input(engine()).pointers().Unregister(*this); }
+
+}  // namespace engine::ui

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "platform/object/Ref.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Graphic;
+
+// Which object answers a pointer that hits a graphic, and which graphics make
+// up that object's hit area. An element with several graphics (a toggle's box
+// and check mark, a button and its icon) is one pointer target: its first
+// raycastable graphic stands for all of them, so moving between its parts
+// neither leaves nor re-enters it.
+class PointerGroup {
+ public:
+  // The object itself or its nearest ancestor with an enabled IPointerHandler; null when none.
+  static const GameObject* HandlerObject(const GameObject& from);
+  // The enabled handlers on that object, in component order.
+  static std::vector<Ref<Component>> HandlersOn(const GameObject& object);
+  // The raycastable graphics that answer through `owner`, depth first: its own,
+  // then its descendants', skipping branches that answer through a handler of their own.
+  static std::vector<const Graphic*> GraphicsOf(const GameObject& owner);
+
+ private:
+  static bool HasHandler(const GameObject& object);
+  static void Collect(const GameObject& node, bool isOwner, std::vector<const Graphic*>& out);
+};
+
+}  // namespace engine::ui

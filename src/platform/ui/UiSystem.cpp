@@ -1,0 +1,62 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/app/Engine.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine::ui {
+
+struct UiSystem::Hook {
+  std::shared_ptr<UiSystem> system;
+  void operator()() const { system->Layout(); }
+};
+
+UiSystem& Ui(Engine& engine) {
+  for (auto& hook : engine.hooks().afterLateUpdate)
+    if (auto* h = hook.target<UiSystem::Hook>()) return *h->system;
+  std::shared_ptr<UiSystem> system(new UiSystem());
+  UiSystem& ui = *system;
+  engine.hooks().afterLateUpdate.push_back(UiSystem::Hook{std::move(system)});
+  return ui;
+}
+
+void UiSystem::Add(Canvas& canvas) {
+  Remove(canvas);
+  canvases_.emplace_back(canvas);
+}
+
+void UiSystem::Remove(Canvas& canvas) {
+  std::erase_if(canvases_, [&canvas](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+void UiSystem::Layout() {
+  int index = 0;
+  // A copy: nothing in the pass should change the list, but a stale entry must not bite.
+  const std::vector<Ref<Canvas>> canvases = canvases_;
+  for (const Ref<Canvas>& ref : canvases) {
+    Canvas* canvas = ref.get();
+    if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+    canvas->PlaceOnScreen();
+    Visit(canvas->transform(), canvas->sortingOrder, index);
+  }
+}
+
+void UiSystem::Visit(Transform& node, int order, int& index) {
+  GameObject& go = node.gameObject();
+  if (!go.activeInHierarchy() || go.IsDestroying()) return;
+  if (const Canvas* canvas = go.GetComponent<Canvas>(); canvas && canvas->overrideSorting) order = canvas->sortingOrder;
+  if (const RectTransform* rect = go.GetComponent<RectTransform>()) rect->Layout();
+  for (const auto& c : go.components()) {
+    auto* renderer = dynamic_cast<Renderer2D*>(c.get());
+    if (!renderer || renderer->space() != RenderSpace::Screen) continue;
+    renderer->sortingLayer = order;
+    renderer->sortingOrder = index++;
+  }
+  for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), order, index);
+}
+
+}  // namespace engine::ui

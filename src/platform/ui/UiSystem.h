@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "platform/object/Ref.h"
+
+namespace engine {
+class Engine;
+class Transform;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+
+// The interface of one Engine (see Ui()): the enabled canvases, and the layout
+// pass that runs after every LateUpdate, once tweens and scripts have moved
+// things for the frame. The pass puts each root canvas over the screen, moves
+// elements whose anchor reference changed, and hands every screen-space
+// renderer under a canvas its place in the drawing order: sortingLayer is the
+// canvas's order, sortingOrder the renderer's place in the hierarchy (depth
+// first, parents below children, earlier siblings below later ones). Pointer
+// hits use the same order.
+class UiSystem {
+ public:
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  void Add(Canvas& canvas);
+  void Remove(Canvas& canvas);
+  size_t canvasCount() const { return canvases_.size(); }
+
+  // The layout pass; also for code and tests that need it before the frame ends.
+  void Layout();
+
+ private:
+  friend UiSystem& Ui(Engine& engine);
+  struct Hook;
+  UiSystem() = default;
+
+  static void Visit(Transform& node, int order, int& index);
+
+  std::vector<Ref<Canvas>> canvases_;  // in the order they were enabled
+};
+
+// The interface of an engine, created on first use (by the first canvas) and
+// destroyed with the engine's frame hooks, after its scenes.
+UiSystem& Ui(Engine& engine);
+
+}  // namespace engine::ui
