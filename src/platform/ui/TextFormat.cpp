@@ -58,12 +58,12 @@ std::optional<std::string> Fill(std::string_view body, std::span<const TextForma
   if (!index || *index >= static_cast<int>(args.size())) return std::nullopt;
   const TextFormat::Arg& arg = args[static_cast<size_t>(*index)];
   if (colon == std::string_view::npos) return Plain(arg);
-  const std::string_view spec = body.substr(colon + 1);
+  const std::string_view formatCode = body.substr(colon + 1);
   const bool numeric = !std::holds_alternative<std::string>(arg);
-  const std::optional<int> width = spec.size() > 1 ? Digits(spec.substr(1)) : std::optional<int>(0);
-  if (!numeric || !width || spec.empty()) return std::nullopt;
-  if (spec[0] == 'D' || spec[0] == 'd') return ZeroPadded(arg, *width);
-  if (spec[0] == 'F' || spec[0] == 'f') return Fixed(arg, *width);
+  const std::optional<int> width = formatCode.size() > 1 ? Digits(formatCode.substr(1)) : std::optional<int>(0);
+  if (!numeric || !width || formatCode.empty()) return std::nullopt;
+  if (formatCode[0] == 'D' || formatCode[0] == 'd') return ZeroPadded(arg, *width);
+  if (formatCode[0] == 'F' || formatCode[0] == 'f') return Fixed(arg, *width);
   return std::nullopt;
 }
 
