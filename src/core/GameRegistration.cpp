@@ -7,6 +7,8 @@
 #include "level/LevelRegistration.h"
 #include "level_elements/doors/DoorRegistration.h"
 #include "level_elements/hazards/HazardRegistration.h"
+#include "level_elements/light/LightRegistration.h"
+#include "level_elements/props/PropRegistration.h"
 #include "sound/SoundRegistration.h"
 #include "ui/widgets/WidgetRegistration.h"
 #include "ui/scenes/TitleCard.h"
@@ -21,5 +23,7 @@ void RegisterGameComponents() {
   RegisterLevelComponents();
   RegisterDoorComponents();
   RegisterHazardComponents();
+  RegisterLightComponents();
+  RegisterPropComponents();
   RegisterWidgetComponents();
 }

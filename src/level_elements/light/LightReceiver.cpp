@@ -1,0 +1,25 @@
+#include "level_elements/light/LightReceiver.h"
+
+#include "platform/app/Engine.h"
+#include "platform/data/FieldVisitor.h"
+#include "platform/time/Invoker.h"
+
+void LightReceiver::LightTrigger() {
+  if (!isReceiveLight) OnLightReceive.Invoke();
+  isReceiveLight = true;
+  engine::Invoker& invoker = engine().invoker();
+  invoker.CancelInvoke(*this);
+  invoker.Invoke(*this, "LightInActive", kLitTime, [self = engine::Ref<LightReceiver>(this)] {
+    if (self) self->LightInActive();
+  });
+}
+
+void LightReceiver::LightInActive() {
+  isReceiveLight = false;
+  OnLightInactive.Invoke();
+}
+
+void LightReceiver::Fields(engine::data::FieldVisitor& f) {
+  f("OnLightReceive", OnLightReceive);
+  f("OnLightInactive", OnLightInactive);
+}
