@@ -1,20 +1,30 @@
 #pragma once
 #include "platform/math/Vec2.h"
+#include "platform/render/DrawList.h"
 #include "platform/skeleton/SkeletonRenderer.h"
 
 namespace engine {
 
-// A skeleton in the interface (skin previews, menu balls, gift boxes): drawn
-// in the screen pass, fitted to a UI rect of rectSize pixels centred on its
-// transform's position (pixels, y down, as the interface places things) so
-// that skeletonHeight skeleton units fill the rect's height. Popups animate
-// while a level is paused, so it can advance in unscaled time.
+namespace ui {
+struct UiContext;
+}
+
+// A skeleton in the interface (skin previews, menu balls, gift boxes), drawn
+// in the screen pass so that skeletonHeight skeleton units fill its rect's
+// height, centred in the rect. Popups animate while a level is paused, so it
+// can advance in unscaled time.
+//
+// Under a canvas it is an interface element like an Image: its RectTransform
+// (when it has one) gives the rect in canvas units, the Transform already maps
+// those y-up units to screen pixels, a disabled canvas hides it and the canvas
+// groups' alpha fades it. Outside a canvas its transform's position is the
+// rect's centre in pixels (y down) and rectSize the rect's size.
 class SkeletonGraphic final : public SkeletonRenderer {
   TR_COMPONENT(SkeletonGraphic)
 
  public:
   bool unscaledTime = false;
-  Vec2 rectSize{200.0f, 200.0f};
+  Vec2 rectSize{200.0f, 200.0f};  // without a RectTransform
   float skeletonHeight = 1.5f;
 
   void Fields(data::FieldVisitor& f) override;
@@ -26,6 +36,11 @@ class SkeletonGraphic final : public SkeletonRenderer {
 
  protected:
   float FrameSeconds() const override;
+
+ private:
+  Affine2D Placement(const ui::UiContext& context) const;
+  // Where a faded view is drawn before its alpha is applied; kept for its memory.
+  mutable DrawList faded_;
 };
 
 }  // namespace engine

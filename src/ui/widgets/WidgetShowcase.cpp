@@ -5,11 +5,38 @@
 
 #include "platform/app/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/skeleton/ball/BallAnimationNames.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTween.h"
 
+using engine::BallAnimationNames;
 using engine::ui::TextFormat;
 using engine::ui::UiTween;
+
+namespace {
+
+constexpr std::string_view kRedSuffix = "_1";
+constexpr std::string_view kBlueSuffix = "_2";
+
+// Every skin S that has a red "S_1", in the data's order.
+std::vector<std::string> BallSkins(const engine::SkeletonData& data) {
+  std::vector<std::string> skins;
+  for (const std::string& name : data.SkinNames())
+    if (name.size() > kRedSuffix.size() && name.ends_with(kRedSuffix)) skins.push_back(name.substr(0, name.size() - kRedSuffix.size()));
+  return skins;
+}
+
+// A jump, then a breathing idle, with the skin's showcase loop when it has one.
+void Dress(engine::SkeletonGraphic& view, const std::string& skinName) {
+  if (!view.SetInitialSkin(skinName)) return;
+  view.Initialize();
+  view.SetAnimation(0, BallAnimationNames::kJump, false);
+  view.AddAnimation(0, BallAnimationNames::kIdles[0], true);
+  const std::string premium = BallAnimationNames::Premium(skinName.substr(0, skinName.rfind('_')));
+  if (view.skeletonData && view.skeletonData->FindAnimation(premium)) view.SetAnimation(3, premium, true);
+}
+
+}  // namespace
 
 void WidgetShowcase::Fields(engine::data::FieldVisitor& f) {
   f("clickText", clickText);
@@ -25,6 +52,11 @@ void WidgetShowcase::Fields(engine::data::FieldVisitor& f) {
   f("markerSpeed", markerSpeed);
   f("popup", popup);
   f("backText", backText);
+  f("redBalls", redBalls);
+  f("blueBalls", blueBalls);
+  f("skinText", skinText);
+  f("nextSkinButton", nextSkinButton);
+  f("skinSeconds", skinSeconds);
   f("mouseHovers", mouseHovers);
 }
 
@@ -41,9 +73,45 @@ void WidgetShowcase::SetMouseHovers(bool hovers) {
   if (isActiveAndEnabled()) engine::Input(engine()).mouseHovers = hovers;
 }
 
+void WidgetShowcase::Start() {
+  const engine::SkeletonGraphic* first = redBalls.empty() ? nullptr : redBalls.front().get();
+  if (first && first->skeletonData) skins_ = BallSkins(*first->skeletonData);
+  if (nextSkinButton)
+    nextSkinButton->onClick.AddListener([self = engine::Ref<WidgetShowcase>(this)] {
+      if (self) self->NextSkin();
+    });
+  DressBalls();
+}
+
 void WidgetShowcase::Update() {
   ShowTheme();
   MoveMarker();
+  CycleSkins();
+}
+
+std::string WidgetShowcase::skinName() const { return skin_ < skins_.size() ? skins_[skin_] : std::string(); }
+
+void WidgetShowcase::NextSkin() {
+  if (skins_.empty()) return;
+  skin_ = (skin_ + 1) % skins_.size();
+  DressBalls();
+}
+
+void WidgetShowcase::CycleSkins() {
+  if (skinSeconds <= 0.0f) return;
+  skinClock_ += engine().time().unscaledDeltaTime();
+  if (skinClock_ >= skinSeconds) NextSkin();
+}
+
+void WidgetShowcase::DressBalls() {
+  skinClock_ = 0.0f;  // a pressed button gives the new skin its full time
+  const std::string skin = skinName();
+  if (skin.empty()) return;
+  for (const auto& view : redBalls)
+    if (view) Dress(*view, skin + std::string(kRedSuffix));
+  for (const auto& view : blueBalls)
+    if (view) Dress(*view, skin + std::string(kBlueSuffix));
+  if (skinText) skinText->SetFormat("Skin {0}", skin);
 }
 
 void WidgetShowcase::OnButtonClicked() {
@@ -101,6 +169,7 @@ void WidgetShowcase::ShowPopup() {
   engine::GameObject* go = popup.get();
   if (!go || go->activeSelf()) return;
   go->SetActive(true);
+  DressBalls();  // the previews jump in as it opens
   auto& tweens = engine().tweens();
   if (auto* group = go->GetComponent<engine::ui::CanvasGroup>()) {
     tweens.Kill(*group);

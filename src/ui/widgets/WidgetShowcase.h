@@ -1,8 +1,13 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
@@ -12,8 +17,10 @@
 // Drives the "Showcase UI" scene, where every widget can be tried with the
 // mouse and with touch: counters for the buttons, the hold-to-act buttons and
 // the back key, the toggle group's choice, a fading canvas group, a marker
-// steered by the joystick, and a popup on a canvas of its own. Its methods are
-// wired to the widgets' events in the scene file.
+// steered by the joystick, a popup on a canvas of its own, and the two balls
+// going through their skins (skin S is "S_1" on the red ball, "S_2" on the
+// blue one), by a button and every skinSeconds. Its methods are wired to the
+// widgets' events in the scene file.
 class WidgetShowcase : public engine::Component {
   TR_COMPONENT(WidgetShowcase)
 
@@ -35,6 +42,11 @@ class WidgetShowcase : public engine::Component {
   float markerSpeed = 600.0f;  // canvas units per second at full input
   engine::Ref<engine::GameObject> popup;
   engine::Ref<engine::ui::Text> backText;
+  std::vector<engine::Ref<engine::SkeletonGraphic>> redBalls;
+  std::vector<engine::Ref<engine::SkeletonGraphic>> blueBalls;
+  engine::Ref<engine::ui::Text> skinText;
+  engine::Ref<engine::ui::Button> nextSkinButton;  // calls NextSkin
+  float skinSeconds = 4.0f;  // unscaled, between automatic skin changes; 0: the button only
   // Desktop hovering for the mouse while the scene is shown (see InputSystem::mouseHovers).
   bool mouseHovers = false;
 
@@ -52,10 +64,14 @@ class WidgetShowcase : public engine::Component {
   void ClosePopup();
   void OnBack();
   void SetMouseHovers(bool hovers);
+  void NextSkin();
+  // The skin the balls wear ("12"); empty before the scene starts or without balls.
+  std::string skinName() const;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Start() override;
   void Update() override;
 
  private:
@@ -63,6 +79,8 @@ class WidgetShowcase : public engine::Component {
   void ShowHold();
   void ShowTheme();
   void MoveMarker();
+  void CycleSkins();
+  void DressBalls();
 
   int clicks_ = 0;
   int jumps_ = 0;
@@ -72,4 +90,7 @@ class WidgetShowcase : public engine::Component {
   bool right_ = false;
   bool faded_ = false;
   bool hoversBefore_ = false;
+  std::vector<std::string> skins_;  // skin names without the ball's suffix, in file order
+  size_t skin_ = 0;
+  float skinClock_ = 0.0f;
 };

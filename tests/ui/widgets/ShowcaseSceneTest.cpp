@@ -2,12 +2,19 @@
 
 #include <optional>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/skeleton/SkeletonComponents.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/UiFixture.h"
+#include "sound/BgmAudio.h"
+#include "sound/SoundMenuController.h"
+#include "sound/SoundRegistration.h"
 #include "ui/widgets/WidgetRegistration.h"
+#include "ui/widgets/WidgetShowcase.h"
 
 namespace ui_test {
 namespace {
@@ -17,6 +24,8 @@ class ShowcaseSceneTest : public UiFixture {
  protected:
   ShowcaseSceneTest() {
     RegisterRenderComponents();
+    RegisterSkeletonComponents();
+    RegisterSoundComponents();
     RegisterWidgetComponents();
     loaded = engine.scenes().LoadSceneNow("Showcase UI");
     Frame();
@@ -39,6 +48,25 @@ class ShowcaseSceneTest : public UiFixture {
   void Back() {
     Frame({InputEvent::KeyChange(Key::Escape, true)});
     Frame({InputEvent::KeyChange(Key::Escape, false)});
+  }
+
+  // The skin a ball view wears and the animation on its track 0.
+  std::string Wears(const char* name) {
+    GameObject* go = scene().Find(name);
+    const auto* view = go ? go->GetComponent<engine::SkeletonGraphic>() : nullptr;
+    if (!view || !view->skeleton() || !view->skeleton()->skin()) return "<none>";
+    return view->skeleton()->skin()->name + " " + std::string(view->state()->GetCurrent(0).animationName());
+  }
+  // The clips the effect pool is playing now, by asset path.
+  std::vector<std::string> PoolPlaying() {
+    std::vector<std::string> out;
+    SoundMenuController* sound = SoundMenuController::Instance();
+    if (!sound) return out;
+    for (const auto& audio : sound->simpleAudioList) {
+      const auto* source = audio ? audio->GetComponent<engine::AudioSource>() : nullptr;
+      if (source && source->isPlaying() && source->clip()) out.push_back(source->clip()->path());
+    }
+    return out;
   }
 
   bool loaded = false;
@@ -74,6 +102,43 @@ TEST_F(ShowcaseSceneTest, TheBackKeyClosesThePopupFirst) {
   EXPECT_EQ(TextOf("Back"), "Back key: 0   (Esc; it closes the popup first)");
   Back();
   EXPECT_EQ(TextOf("Back"), "Back key: 1");
+}
+
+TEST_F(ShowcaseSceneTest, NextSkinDressesBothBallsInTheSameSkinAndNamesIt) {
+  ASSERT_TRUE(loaded) << engine.scenes().lastError();
+  const auto* showcase = scene().Find("Canvas")->GetComponent<WidgetShowcase>();
+  const std::string first = showcase->skinName();
+  ASSERT_FALSE(first.empty());
+  TapAt(CenterOf("Next skin"));
+  const std::string next = showcase->skinName();
+  EXPECT_NE(next, first);
+  EXPECT_EQ(Wears("Red ball"), next + "_1 jump");
+  EXPECT_EQ(Wears("Blue ball"), next + "_2 jump");
+  EXPECT_EQ(TextOf("Skin"), "Skin " + next);
+
+  // The popup's previews wear it too, and the balls move on by themselves.
+  TapAt(CenterOf("Open popup"));
+  EXPECT_EQ(Wears("Red preview"), next + "_1 jump");
+  EXPECT_EQ(Wears("Blue preview"), next + "_2 jump");
+  Frames(static_cast<int>(showcase->skinSeconds * 60.0f) + 1);
+  EXPECT_NE(showcase->skinName(), next);
+  EXPECT_EQ(Wears("Blue preview"), showcase->skinName() + "_2 jump");
+}
+
+TEST_F(ShowcaseSceneTest, ButtonsAndThePopupSoundThroughTheEffectPoolOverTheMusic) {
+  ASSERT_TRUE(loaded) << engine.scenes().lastError();
+  Frame();
+  const BgmAudio* music = BgmAudio::Instance();
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->started);
+  EXPECT_EQ(music->CurrentClip()->path(), "sounds/bgm_menu");
+
+  TapAt(CenterOf("Press me"));
+  EXPECT_EQ(PoolPlaying(), std::vector<std::string>{"sounds/button_click"});
+  Frames(60);  // the click is long over: its source went back to the pool
+  TapAt(CenterOf("Open popup"));
+  EXPECT_EQ(PoolPlaying(), std::vector<std::string>{"sounds/popup"});
+  EXPECT_EQ(SoundMenuController::Instance()->simpleAudioList.size(), 1u) << "the pool reuses a finished source";
 }
 
 TEST_F(ShowcaseSceneTest, DrawsHeadless) {
