@@ -172,7 +172,9 @@ TEST_F(MovingFixture, SpikesRiseAfterTheirPauseSoundAtTheTopAndFallBack) {
   EXPECT_NEAR(StepUntil([&] { return y() < 2.0f; }), 16, 2);
   EXPECT_NEAR(StepUntil([&] { return y() == 0.0f; }), 59, 2);
 
-  engine::Destroy(go);
+  // Only the element goes, so the spike still exists to show its tweens were killed.
+  ASSERT_TRUE(engine.tweens().IsTweening(spike.transform()));
+  engine::Destroy(mover);
   Frames(1);
   EXPECT_FALSE(engine.tweens().IsTweening(spike.transform()));
 }
