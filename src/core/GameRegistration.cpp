@@ -9,6 +9,7 @@
 #include "level_elements/hazards/HazardRegistration.h"
 #include "level_elements/light/LightRegistration.h"
 #include "level_elements/props/PropRegistration.h"
+#include "player/PlayerRegistration.h"
 #include "sound/SoundRegistration.h"
 #include "ui/widgets/WidgetRegistration.h"
 #include "ui/scenes/TitleCard.h"
@@ -25,5 +26,6 @@ void RegisterGameComponents() {
   RegisterHazardComponents();
   RegisterLightComponents();
   RegisterPropComponents();
+  RegisterPlayerComponents();
   RegisterWidgetComponents();
 }

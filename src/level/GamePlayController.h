@@ -28,8 +28,13 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   bool isRedGateOpen() const { return _isRedGateOpen; }
   bool isBlueGateOpen() const { return _isBlueGateOpen; }
 
+  // The magnet counter started or ran out.
+  void MagnetCallback(bool active) { _magnetActive = active; }
+  bool magnetActive() const { return _magnetActive; }
+
  private:
   engine::Ref<CharacterController> _diedCharacter;
   bool _isBlueGateOpen = false;
   bool _isRedGateOpen = false;
+  bool _magnetActive = false;
 };

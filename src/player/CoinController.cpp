@@ -1,0 +1,99 @@
+#include "player/CoinController.h"
+
+#include <string>
+#include <utility>
+
+#include "level/SpawnTemplate.h"
+#include "platform/app/Engine.h"
+#include "platform/data/FieldVisitor.h"
+#include "platform/tasks/TaskWait.h"
+#include "platform/tween/Ease.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTween.h"
+#include "player/UserDataController.h"
+#include "services/AnalyticsEvents.h"
+
+void CoinController::UpdateCoin() { ShowCoin(UserDataController::GetCurrentCoin()); }
+
+void CoinController::DecreaseCoin(int64_t value) {
+  AnalyticsEvents::LogCoinUsedEvent(-value);
+  const int64_t end = _currentCoin - value;
+  UserDataController::UpdateCoin(-value);
+  CountTo(end, {});
+}
+
+void CoinController::IncreaseCoin(engine::Ref<engine::Transform> target, int64_t value,
+                                  std::function<void()> callback) {
+  GainCoins(target, value, std::move(callback));
+}
+
+int CoinController::FlyingCoinCount(int64_t value) {
+  if (value >= 1000) return 30;
+  if (value >= 100) return 20;
+  return 8;
+}
+
+engine::Task CoinController::GainCoins(engine::Ref<engine::Transform> target, int64_t value,
+                                       std::function<void()> callback) {
+  // The record first: leaving the scene mid-flight keeps the coins.
+  UserDataController::UpdateCoin(value);
+  AnalyticsEvents::LogCoinEarnEvent(value);
+  const int64_t end = _currentCoin + value;
+  if (target) {
+    const engine::Vec3 from = target->position();
+    const engine::Vec3 to = coinTarget ? coinTarget->position() : from;
+    engine::Random& random = engine().random();
+    for (int i = FlyingCoinCount(value); i > 0; --i) {
+      const float dx = random.Range(-FLY_SPREAD, FLY_SPREAD);
+      const float dy = random.Range(-FLY_SPREAD, FLY_SPREAD);
+      LaunchCoin({from.x + dx, from.y + dy, from.z}, to);
+    }
+    co_await engine::WaitSeconds(FLY_DURATION);
+  }
+  CountTo(end, std::move(callback));
+}
+
+void CoinController::LaunchCoin(engine::Vec3 from, engine::Vec3 to) {
+  engine::GameObject* coin = SpawnTemplate(coinPrefab, scene(), from, coinContainer.get());
+  if (!coin) return;
+  coin->transform().SetPosition(from);  // an interface copy is placed by its anchors on waking
+  engine::TweenManager& tweens = engine().tweens();
+  engine::Sequence flight = tweens.CreateSequence();
+  flight.Append(tweens.MoveX(coin->transform(), to.x, FLY_DURATION).SetEase(engine::Ease::InBack))
+      .Join(tweens.MoveY(coin->transform(), to.y, FLY_DURATION).SetEase(engine::Ease::InQuad));
+  if (auto* image = coin->GetComponent<engine::ui::Image>())
+    flight.Join(engine::ui::UiTween::Fade(*image, 0.0f, FLY_DURATION).SetEase(engine::Ease::Linear));
+  flight.OnComplete([doomed = engine::Ref<engine::GameObject>(coin)] {
+          if (doomed) engine::Destroy(*doomed);
+        })
+      .Play();
+}
+
+void CoinController::CountTo(int64_t end, std::function<void()> done) {
+  const engine::Ref<CoinController> self(this);
+  engine().tweens()
+      .To<int64_t>(
+          *this, [self] { return self ? self->_currentCoin : 0; },
+          [self](int64_t v) {
+            if (self) self->ShowCoin(v);
+          },
+          end, COUNT_DURATION)
+      .From(_currentCoin)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete([self, end, done = std::move(done)] {
+        if (self) self->ShowCoin(end);
+        if (done) done();
+      });
+}
+
+void CoinController::ShowCoin(int64_t value) {
+  _currentCoin = value;
+  if (coinText) coinText->SetText(std::to_string(value));
+}
+
+void CoinController::Fields(engine::data::FieldVisitor& f) {
+  f("coinText", coinText);
+  f("coinContainer", coinContainer);
+  f("coinTarget", coinTarget);
+  f("coinPrefab", coinPrefab);
+}
