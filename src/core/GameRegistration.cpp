@@ -9,6 +9,7 @@
 #include "level_elements/hazards/HazardRegistration.h"
 #include "level_elements/light/LightRegistration.h"
 #include "level_elements/props/PropRegistration.h"
+#include "level_elements/surfaces/SurfaceRegistration.h"
 #include "player/PlayerRegistration.h"
 #include "sound/SoundRegistration.h"
 #include "ui/widgets/WidgetRegistration.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
   RegisterHazardComponents();
   RegisterLightComponents();
   RegisterPropComponents();
+  RegisterSurfaceComponents();
   RegisterPlayerComponents();
   RegisterWidgetComponents();
 }

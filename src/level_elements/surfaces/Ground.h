@@ -1,0 +1,7 @@
+#pragma once
+#include "core/ObjectCollision.h"
+
+// Marks ground: no behaviour beyond the tag list it inherits.
+class Ground : public ObjectCollision {
+  TR_COMPONENT(Ground)
+};
