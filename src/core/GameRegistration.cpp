@@ -8,6 +8,7 @@
 #include "level_elements/doors/DoorRegistration.h"
 #include "level_elements/hazards/HazardRegistration.h"
 #include "level_elements/light/LightRegistration.h"
+#include "level_elements/pickups/PickupRegistration.h"
 #include "level_elements/props/PropRegistration.h"
 #include "level_elements/surfaces/SurfaceRegistration.h"
 #include "player/PlayerRegistration.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents() {
   RegisterHazardComponents();
   RegisterLightComponents();
   RegisterPropComponents();
+  RegisterPickupComponents();
   RegisterSurfaceComponents();
   RegisterPlayerComponents();
   RegisterWidgetComponents();
