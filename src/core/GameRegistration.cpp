@@ -1,5 +1,6 @@
 #include "core/GameRegistration.h"
 
+#include "camera/CameraRegistration.h"
 #include "characters/CharacterRegistration.h"
 #include "core/AutoGarbageCollect.h"
 #include "core/CoreRegistration.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
   RegisterLightComponents();
   RegisterPropComponents();
   RegisterPickupComponents();
+  RegisterCameraComponents();
   RegisterSurfaceComponents();
   RegisterPlayerComponents();
   RegisterWidgetComponents();

@@ -1,6 +1,7 @@
 #include "level/GamePlayController.h"
 
 #include "characters/CharacterController.h"
+#include "platform/app/Engine.h"
 
 void GamePlayController::CharacterDie(CharacterController& character) {
   _diedCharacter = engine::Ref<CharacterController>(&character);
@@ -16,4 +17,16 @@ void GamePlayController::OpenGate(const std::string& playerTag) {
 void GamePlayController::CloseGate(const std::string& playerTag) {
   if (playerTag == "Red") _isRedGateOpen = false;
   if (playerTag == "Blue") _isBlueGateOpen = false;
+}
+
+void GamePlayController::PauseForCinematic(bool isPause) {
+  auto& e = engine();
+  e.time().SetTimeScale(isPause ? 0.0f : 1.0f);
+  if (isPause) {
+    e.tweens().PauseAll();
+    e.routines().PauseAll();
+  } else {
+    e.tweens().PlayAll();
+    e.routines().ResumeAll();
+  }
 }

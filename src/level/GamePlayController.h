@@ -32,6 +32,10 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   void MagnetCallback(bool active) { _magnetActive = active; }
   bool magnetActive() const { return _magnetActive; }
 
+  // Freezes the level around a scripted camera move (time scale 0, every
+  // existing tween and routine paused) or releases it.
+  void PauseForCinematic(bool isPause);
+
  private:
   engine::Ref<CharacterController> _diedCharacter;
   bool _isBlueGateOpen = false;
