@@ -3,12 +3,47 @@
 #include "characters/CharacterController.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/skeleton/ball/BallAnimationNames.h"
+#include "platform/skeleton/ball/BallLookList.h"
+#include "player/UserDataController.h"
+
+namespace {
+
+constexpr int kShowcaseTrack = 3;
+
+// The skin catalogue is not built yet; the skin list the ball skeleton is
+// generated from carries the same unlock types, so it answers for it.
+bool IsSkinPremium(engine::Engine& engine, const std::string& skin) {
+  std::string error;
+  const auto* looks = engine.assets().Load<engine::BallLookList>("data/ball_skins", error);
+  if (!looks) return false;
+  for (const engine::BallLook& look : looks->skins)
+    if (look.skinName == skin) return look.included();
+  return false;
+}
+
+}  // namespace
 
 void CharacterAnimation::Init(CharacterController& controller) {
   _controller = engine::Ref<CharacterController>(&controller);
 }
 
-void CharacterAnimation::TrySkin(std::string /*skin*/) {}
+void CharacterAnimation::Start() { TrySkin(UserDataController::GetSelectedSkin()); }
+
+void CharacterAnimation::TrySkin(std::string skin) {
+  if (!animation) return;
+  const char* suffix = gameObject().tag == "Blue" ? "_2" : "_1";
+  animation->SetInitialSkin(skin + suffix);
+  // A fresh state: the old tracks and listeners are gone.
+  animation->Initialize();
+  if (IsSkinPremium(engine(), skin)) PlayAnim(engine::BallAnimationNames::Premium(skin), kShowcaseTrack, true, nullptr);
+  // Only one-shot animations hand on: every callback the ball sets belongs to one
+  // (idle chain, die). A looping showcase or win track ending a loop would
+  // otherwise re-run the die step and hide a ball that has already come back.
+  animation->AddCompleteListener([self = engine::Ref<CharacterAnimation>(this)](const engine::TrackEntry& entry) {
+    if (self && !entry.loop()) self->OnComplete();
+  });
+}
 
 void CharacterAnimation::PlayIdle() {
   _forceStay = false;
@@ -24,27 +59,38 @@ void CharacterAnimation::PlayDie(std::function<void()> oncomplete) {
   PlayAnim(dieAnim, 0, false, std::move(oncomplete));
 }
 
-void CharacterAnimation::PlayWinAnim() { _forceStay = true; }
+void CharacterAnimation::PlayWinAnim() {
+  _forceStay = true;
+  for (size_t i = 0; i < winAnims.size(); ++i) PlayAnim(winAnims[i], static_cast<int>(i), true, nullptr);
+}
 
-void CharacterAnimation::PlayCallAnim() { _forceStay = true; }
+void CharacterAnimation::PlayCallAnim() {
+  _forceStay = true;
+  for (size_t i = 0; i < callAnims.size(); ++i) PlayAnim(callAnims[i], static_cast<int>(i), true, nullptr);
+}
 
 void CharacterAnimation::PlayAnim(const std::string& animName, int trackIndex, bool isLoop,
                                   std::function<void()> complete) {
+  if (animation) animation->SetAnimation(trackIndex, animName, isLoop);
   _callback = std::move(complete);
-  if (!animation) return;
-  animation->SetAnimation(trackIndex, animName, isLoop)
-      .OnComplete([self = engine::Ref<CharacterAnimation>(this)](const engine::TrackEntry&) {
-        if (self) self->OnComplete();
-      });
 }
 
+// Every track reports here, looping ones at each loop's end; the callback stays set.
 void CharacterAnimation::OnComplete() {
   // A copy: the callback may replace itself (the idle chain does).
   if (std::function<void()> callback = _callback) callback();
 }
 
+// Late, so the upright pose wins over whatever turned the ball this frame.
+void CharacterAnimation::LateUpdate() {
+  if (_forceStay && target) target->SetRotation(0.0f);
+}
+
 void CharacterAnimation::Fields(engine::data::FieldVisitor& f) {
+  f("target", target);
   f("animation", animation);
   f("idles", idles);
+  f("callAnims", callAnims);
+  f("winAnims", winAnims);
   f("dieAnim", dieAnim);
 }

@@ -1,33 +1,45 @@
 #pragma once
-// Narrow stand-in: only what the balls call; the full class replaces it.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/object/Transform.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 class CharacterController;
 
-// The ball's skeleton: a chain of random idles, and the die animation whose end
-// the owner waits for.
+// The ball's skeleton: its skin, a chain of random idles, the call and win
+// poses, and the die animation whose end the owner waits for.
 class CharacterAnimation : public engine::Component {
   TR_COMPONENT(CharacterAnimation)
 
  public:
+  // Held upright while a win or call pose plays.
+  engine::Ref<engine::Transform> target;
   engine::Ref<engine::SkeletonAnimation> animation;
   std::vector<std::string> idles;
+  // One per track, looping.
+  std::vector<std::string> callAnims;
+  std::vector<std::string> winAnims;
   std::string dieAnim;
 
   void Init(CharacterController& controller);
+  // Red wears skin + "_1", blue skin + "_2"; Included skins also loop their showcase on track 3.
   void TrySkin(std::string skin);
   void PlayIdle();
   void PlayDie(std::function<void()> oncomplete);
   void PlayWinAnim();
   void PlayCallAnim();
 
+  bool forceStay() const { return _forceStay; }
+
   void Fields(engine::data::FieldVisitor& f) override;
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
 
  private:
   void PlayAnim(const std::string& animName, int trackIndex, bool isLoop, std::function<void()> complete);

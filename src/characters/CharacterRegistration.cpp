@@ -7,6 +7,7 @@
 #include "characters/CharacterMovement.h"
 #include "characters/CharacterSelected.h"
 #include "characters/Follower.h"
+#include "characters/MagneticEffect.h"
 #include "platform/data/ComponentRegistry.h"
 
 void RegisterCharacterComponents() {
@@ -18,4 +19,5 @@ void RegisterCharacterComponents() {
   components.Register<CharacterSelected>();
   components.Register<CharacterAnimation>();
   components.Register<CharacterMagnetic>();
+  components.Register<MagneticEffect>();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/MagneticEffect.h"
 #include "core/TagManager.h"
 #include "level/CoinCollector.h"
 #include "level_elements/pickups/PickupSupport.h"
@@ -33,12 +34,15 @@ void Coin::FlyTo(engine::Transform& magnet) {
   engine::Transform& body = transform().parent() ? *transform().parent() : transform();
   engine::Ref<engine::Transform> field(&magnet);
   engine::Ref<Coin> self(this);
+  engine::Ref<MagneticEffect> magnetEffect(magnet.gameObject().GetComponent<MagneticEffect>());
+  if (magnetEffect) magnetEffect->SetCollectCoin();
   engine::Tween flight = engine().tweens().Move(body, magnet.position(), MAGNET_FLIGHT_DURATION);
   flight.OnUpdate([flight, field, remaining = MAGNET_FLIGHT_DURATION]() mutable {
           remaining -= flight.Elapsed();
           if (remaining > 0.0f && field) flight.ChangeEndValue(field->position(), remaining, true);
         })
-      .OnComplete([self] {
+      .OnComplete([self, magnetEffect] {
+        if (magnetEffect) magnetEffect->SetCollectComplete();
         if (self) self->OnCollect();
       });
 }
