@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "core/GameRegistration.h"
+#include "level/GamePlayController.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/ExitCode.h"
@@ -24,5 +25,9 @@ int main(int argc, char** argv) {
   RegisterGameComponents();
   GameServices::Install(engine::DataDirectory::Resolve(cli.settings.dataDir));
   engine::Application app(cli.settings, kStartScene);
+  app.trace().SetStateProbe([] {
+    const GamePlayController* level = GamePlayController::Instance();
+    return std::string(GameStateName(level ? level->gameState() : GameState::None));
+  });
   return app.Run();
 }

@@ -1,44 +1,114 @@
 #pragma once
-// Narrow stand-in: only what the balls call; the full class replaces it.
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/SceneSingleton.h"
+#include "level/GameState.h"
+#include "platform/data/FieldVisitor.h"
 #include "platform/object/Ref.h"
+#include "platform/render/TextureRef.h"
+#include "platform/tasks/Task.h"
 
 class CharacterController;
+class CustomButton;
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+class Image;
+class Joystick;
+class Text;
+}  // namespace ui
+}  // namespace engine
 
-// The level's controller, as far as a ball reports to it.
+// The core of one level scene: reads the level number from the scene's name,
+// hands the on-screen controls to the ball under control, keeps the level's
+// state, decides the win (both exits open) and the loss (a ball died with no
+// life left), revives, switches balls, and freezes or releases the level.
 class GamePlayController : public SceneSingleton<GamePlayController> {
   TR_COMPONENT(GamePlayController)
 
  public:
-  // The ball under control (boxes read it).
+  static constexpr float kWinDelay = 0.5f;        // game seconds from both exits open to the payout
+  static constexpr float kDieDelay = 2.5f;        // game seconds from a death to the revive or the loss
+  static constexpr float kSwitchTurnTime = 0.35f; // unscaled seconds of the switch button's half turn
+  static constexpr int kUnlockPresses = 9;        // presses of the hidden control before it unlocks
+
+  int level = 0;
   engine::Ref<CharacterController> controlCharacter;
+  engine::Ref<CharacterController> red;
+  engine::Ref<CharacterController> blue;
+  engine::Ref<engine::GameObject> hand;
+  engine::Ref<engine::ui::Text> levelText;
+  std::vector<engine::Ref<engine::ui::Image>> controlObject;
+  engine::Ref<engine::ui::Image> imgChangeCharacter;
+  engine::TextureRef redImg;
+  engine::TextureRef blueImg;
+  engine::Ref<CustomButton> moveLeft;
+  engine::Ref<CustomButton> moveRight;
+  engine::Ref<CustomButton> jump;
+  engine::Ref<CustomButton> changeTarget;
+  engine::Ref<engine::ui::Button> pauseButton;
+  engine::Ref<engine::ui::Joystick> joyStick;
+  std::function<void()> onOpenRed;
+  std::function<void()> onOpenBlue;
 
-  // A ball died. It names itself, so the revive brings back that ball even
-  // when it is not the one under control.
-  void CharacterDie(CharacterController& character);
+  void Fields(engine::data::FieldVisitor& f) override;
 
-  // The ball the next revive brings back; null before any death.
-  CharacterController* diedCharacter() const;
+  GameState gameState() const { return _gameState; }
 
-  // An exit of that colour ("Red" / "Blue") opened or closed; other tags change nothing.
   void OpenGate(const std::string& playerTag);
   void CloseGate(const std::string& playerTag);
   bool isRedGateOpen() const { return _isRedGateOpen; }
   bool isBlueGateOpen() const { return _isBlueGateOpen; }
 
-  // The magnet counter started or ran out.
-  void MagnetCallback(bool active) { _magnetActive = active; }
+  void TogglePause();
+  engine::Task Win();
+  void LogicalResume();
+  void Lose();
+  // A ball died. It names itself, so the revive brings back that ball even
+  // when it is not the one under control.
+  engine::Task CharacterDie(CharacterController& character);
+  // The ball the next revive brings back; null before any death.
+  CharacterController* diedCharacter() const;
+  void SetCharacterRevive();
+  void SwitchCharacter();
+  void MagnetCallback(bool active);
   bool magnetActive() const { return _magnetActive; }
-
-  // Freezes the level around a scripted camera move (time scale 0, every
-  // existing tween and routine paused) or releases it.
   void PauseForCinematic(bool isPause);
+  void UnlockAllLevel();
+
+ protected:
+  void Awake() override;
+  void Start() override;
 
  private:
-  engine::Ref<CharacterController> _diedCharacter;
+  void WireControls();
+  void WireCamera();
+  void RequestReviewIfDue();
+  void MoveLeft();
+  void MoveRight();
+  void EndMoveLeft();
+  void EndMoveRight();
+  void Jump();
+  void Pause();
+  void LogicalPause();
+  void ForceWin();
+  void PayAndGoOn();
+  void StopControlled();
+  void TintControls(engine::Color colour, const engine::TextureRef& picture);
+  void TurnSwitchButton();
+  void FlipCameraTarget();
+  bool Playing() const { return _gameState == GameState::Playing; }
+
+  GameState _gameState = GameState::None;
   bool _isBlueGateOpen = false;
   bool _isRedGateOpen = false;
+  bool _changingCharacter = false;
+  bool _winPaid = false;
   bool _magnetActive = false;
+  int countClick = 0;
+  engine::Ref<CharacterController> _diedCharacter;
 };

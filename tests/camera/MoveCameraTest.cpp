@@ -22,13 +22,13 @@ struct MoveCameraTest : CameraFixture {
   MoveCameraTest() {
     ball.transform().SetPosition({0.0f, -2.0f, 0.0f});  // with the rig's offset the rig rests at the origin
     look.canvas = canvas;
+    Frames(1);  // scene start: the level wires its own hooks, which these replace
     look.onStartMove = [this] { calls.push_back(look.isDragging() ? "start while dragging" : "start"); };
     look.onEndMove = [this] {
       calls.push_back(rig.updateMode == engine::CameraUpdateMode::PhysicsStep && !look.isDragging()
                           ? "end after hand-back"
                           : "end early");
     };
-    Frames(1);  // scene start
   }
 
   // How far the camera moves in x over the next frame.

@@ -17,12 +17,12 @@ struct CharacterHealthPointTest : BallFixture {
     Frames(2);
   }
   static void Hit(const Ball& b, CheckPoint* at) { b.controller->Damage(at, {}, 1); }
-  // What the level does 2.5 s after the death: the revive, until its spawn effect ends.
+  // The level's own revive, 2.5 s after the death: frames from the revive
+  // until the level takes input again (its spawn effect has ended).
   int ReviveAfterTheLevelsWait(const Ball& b) {
-    Frames(150);
-    bool done = false;
-    b.controller->Revive([&done] { done = true; });
-    return done ? 0 : StepUntil([&done] { return done; });
+    if (StepUntil([&b] { return !b.health->IsDie(); }, 200) < 0) return -1;
+    if (level->gameState() == GameState::Playing) return 0;
+    return StepUntil([this] { return level->gameState() == GameState::Playing; });
   }
 };
 
@@ -82,12 +82,11 @@ TEST_F(CharacterHealthPointTest, ReviveBringsTheBallBackAtTheKillersCheckpointRe
   red.controller->MoveRight(true);
   Hit(red, far);
   red.controller->MoveLeft(true);  // a button held through the death
-  Frames(150);
+  Frames(140);
   ASSERT_FALSE(red.icon->activeSelf()) << "burst and hidden before the revive";
 
-  bool done = false;
-  red.controller->Revive([&done] { done = true; });
-  EXPECT_FALSE(red.health->IsDie()) << "takes hits again at once";
+  EXPECT_NEAR(StepUntil([&] { return !red.health->IsDie(); }), 10, 1) << "the level revives 2.5 s after the death";
+  EXPECT_EQ(level->gameState(), GameState::Pause);
   EXPECT_EQ(red.position(), Vec2(30.0f, 0.5f));
   EXPECT_TRUE(red.icon->activeSelf());
   EXPECT_TRUE(red.marker->activeSelf());
@@ -96,8 +95,8 @@ TEST_F(CharacterHealthPointTest, ReviveBringsTheBallBackAtTheKillersCheckpointRe
   EXPECT_EQ(red.playing(), &reviveClip);
   EXPECT_EQ(red.skeleton->state()->GetCurrent(0).animationName(), "idle");
   EXPECT_TRUE(far->spawnEffect->activeSelf());
-  EXPECT_FALSE(done) << "the level waits for the spawn effect";
-  EXPECT_NEAR(StepUntil([&done] { return done; }), 60, 1);
+  EXPECT_NEAR(StepUntil([this] { return level->gameState() == GameState::Playing; }), 60, 1)
+      << "the level waits for the spawn effect";
 
   Hit(red, near);
   EXPECT_TRUE(red.health->IsDie()) << "back with maxHp (1)";
@@ -105,7 +104,7 @@ TEST_F(CharacterHealthPointTest, ReviveBringsTheBallBackAtTheKillersCheckpointRe
 
 TEST_F(CharacterHealthPointTest, ReviveKeepsTheBodysVelocity) {
   Hit(red, near);
-  Frames(150);
+  Frames(140);
   red.body->SetVelocity({0.0f, -4.0f});  // still falling where it burst
   red.controller->Revive({});
   EXPECT_EQ(red.velocity(), Vec2(0.0f, -4.0f));
@@ -115,7 +114,7 @@ TEST_F(CharacterHealthPointTest, ReviveWhileTheMagnetRunsShowsTheFieldAgain) {
   MagnetTime(30);
   red.controller->ActiveMagnetic(true);
   Hit(red, near);
-  Frames(150);
+  Frames(140);
   ASSERT_FALSE(red.magnet->activeSelf()) << "hidden with the burst";
   ReviveAfterTheLevelsWait(red);
   EXPECT_TRUE(red.magnet->activeSelf());

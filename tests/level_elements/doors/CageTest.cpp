@@ -97,18 +97,18 @@ TEST_F(CageFixture, BothKeyedBallsInsideOpenTheDoorForGood) {
   PutBall(blue, kBlueInside);
   EXPECT_TRUE(level->isBlueGateOpen());
   EXPECT_EQ(Playing(*source), &openClip);
-  Frames(30);
-  EXPECT_NEAR(door->localPosition().y, 1.55f, 0.06f) << "linear over a second";
-  Frames(30);
-  EXPECT_FLOAT_EQ(door->localPosition().y, 3.0f);
+  Frames(14);
+  EXPECT_NEAR(door->localPosition().y, 0.75f, 0.06f) << "linear over a second";
 
+  // Both exits open ends the level half a second later; the door is checked before that.
   PutBall(red, kOutside);
   EXPECT_FALSE(level->isRedGateOpen());
   EXPECT_TRUE(level->isBlueGateOpen());
   EXPECT_FALSE(redLockKey->activeSelf());
   EXPECT_TRUE(blueLockKey->activeSelf());
-  Frames(60);
-  EXPECT_FLOAT_EQ(door->localPosition().y, 3.0f) << "the door never comes down";
+  const float risen = door->localPosition().y;
+  Frames(10);
+  EXPECT_GT(door->localPosition().y, risen + 0.4f) << "the door keeps rising: it never comes down";
 }
 
 TEST_F(CageFixture, TheKeyFliesFromTheInterfaceIconIntoItsLockAtNormalSize) {
