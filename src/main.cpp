@@ -2,6 +2,7 @@
 
 #include "core/GameRegistration.h"
 #include "level/GamePlayController.h"
+#include "level/LevelValidator.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/ExitCode.h"
@@ -11,6 +12,20 @@
 namespace {
 
 constexpr const char* kStartScene = "Title";
+
+// --check-level: loads the level headless, prints every finding, exit 2 on an error.
+int CheckLevel(engine::Settings settings) {
+  settings.headless = true;
+  const std::string file = settings.checkLevel;
+  if (settings.assetDir.empty()) settings.assetDir = LevelValidator::AssetDirOf(file);
+  GameServices::Install({});  // a check saves nothing
+  engine::Application app(settings, kStartScene);
+  const auto findings = LevelValidator::Check(app.engine(), file);
+  for (const auto& finding : findings) std::cerr << finding.message << '\n';
+  if (LevelValidator::HasErrors(findings)) return engine::kExitBadInput;
+  std::cout << file << ": ok\n";
+  return engine::kExitOk;
+}
 
 }  // namespace
 
@@ -23,6 +38,7 @@ int main(int argc, char** argv) {
     case engine::CommandLine::Action::Run: break;
   }
   RegisterGameComponents();
+  if (!cli.settings.checkLevel.empty()) return CheckLevel(cli.settings);
   GameServices::Install(engine::DataDirectory::Resolve(cli.settings.dataDir));
   engine::Application app(cli.settings, kStartScene);
   app.trace().SetStateProbe([] {

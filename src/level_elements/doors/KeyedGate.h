@@ -23,6 +23,9 @@ class KeyedGate : public ObjectTrigger {
 
   void Fields(engine::data::FieldVisitor& f) override;
 
+  // The gate's colour: "Red" or "Blue".
+  std::string Colour() const;
+
   // The first opening inserts the key, then opens; later ones only open.
   void OntriggerPlaySound();
 
@@ -35,8 +38,6 @@ class KeyedGate : public ObjectTrigger {
   virtual void OpenGate(std::function<void()> onStart, std::function<void()> onComplete) = 0;
   virtual void CloseGate(std::function<void()> onStart, std::function<void()> onComplete) = 0;
 
-  // The gate's colour: "Red" or "Blue".
-  std::string Colour() const;
   void ReportOpen() const;
   void ReportClose() const;
 

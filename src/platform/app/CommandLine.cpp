@@ -128,6 +128,7 @@ const std::vector<Option>& Options() {
        }},
       {"--store-host", "HOST", "host of the store listing page", Text(&Settings::storeHost)},
       {"--package-id", "ID", "the application's package identifier in the store", Text(&Settings::packageId)},
+      {"--check-level", "FILE", "report every error of the level file FILE and exit", Text(&Settings::checkLevel)},
       {"--remote-config", "URL", "fetch the remote configuration from URL", Text(&Settings::remoteConfig)},
       {"--help", "", "print this help and exit", nullptr, CommandLine::Action::Help},
       {"--version", "", "print the version and exit", nullptr, CommandLine::Action::Version},

@@ -23,6 +23,7 @@ struct Settings {
   std::string remoteConfig;   // remote configuration URL; empty: none
   std::string storeHost;      // store listing host; empty: the built-in default
   std::string packageId;      // package identifier in the store; empty: the built-in default
+  std::string checkLevel;     // a level file to validate instead of running
 
   static constexpr int kDefaultHeadlessFrames = 600;
 };

@@ -1,0 +1,120 @@
+#include "level/LevelValidator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/storage/ScratchDir.h"
+#include "core/GameRegistration.h"
+#include "platform/app/Engine.h"
+#include "platform/camera_rig/CameraRigComponents.h"
+#include "platform/physics/PhysicsRegistration.h"
+#include "platform/render/RenderComponents.h"
+
+namespace {
+
+// The least a winnable level holds: a camera rig, the controller naming both
+// balls, an exit and a key of each colour.
+const std::string kLevel = R"({"objects": [
+  {"id": "camera", "components": [{"type": "Camera"}, {"type": "CameraFollow"}]},
+  {"id": "game", "components": [{"type": "GamePlayController", "red": "#red", "blue": "#blue", "controlCharacter": "#blue"}]},
+  {"id": "red", "tag": "Red", "components": [{"type": "CharacterController"}]},
+  {"id": "blue", "tag": "Blue", "components": [{"type": "CharacterController"}]},
+  {"id": "redExit", "components": [{"type": "BasicGate", "collisionTags": ["Red"]}]},
+  {"id": "blueExit", "components": [{"type": "BasicGate", "collisionTags": ["Blue"]}]},
+  {"id": "redKey", "components": [{"type": "DoorKey", "collisionTag": "Red"}]},
+  {"id": "blueKey", "components": [{"type": "DoorKey", "collisionTag": "Blue"}]}
+]})";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+struct LevelValidatorTest : ::testing::Test {
+  ScratchDir dir;
+
+  static void SetUpTestSuite() {
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterCameraRigComponents();
+    RegisterGameComponents();
+  }
+
+  std::vector<LevelValidator::Finding> Check(const std::string& json, const std::string& name = "Level 3") {
+    const auto file = dir.path() / "scenes" / (name + ".json");
+    ScratchDir::Write(file, json);
+    engine::EngineOptions options;
+    options.assetRoot = dir.path().string();
+    engine::Engine engine(options);
+    return LevelValidator::Check(engine, file.string());
+  }
+  static std::string Joined(const std::vector<LevelValidator::Finding>& findings) {
+    std::string text;
+    for (const auto& f : findings) text += (f.error ? "E " : "W ") + f.message + "\n";
+    return text;
+  }
+};
+
+TEST_F(LevelValidatorTest, AWinnableLevelPasses) {
+  const auto findings = Check(kLevel);
+  EXPECT_FALSE(LevelValidator::HasErrors(findings)) << Joined(findings);
+}
+
+struct Fault {
+  const char* what;
+  std::string from, to;
+  std::string expected;  // part of the message
+};
+
+TEST_F(LevelValidatorTest, EachFaultIsReportedWithWhereItIs) {
+  const Fault faults[] = {
+      {"no blue ball named", R"("blue": "#blue", )", "",
+       R"(object "game" component "GamePlayController": field "blue": must name the Blue ball)"},
+      {"balls swapped", R"("red": "#red", "blue": "#blue")", R"("red": "#blue", "blue": "#red")",
+       R"(field "red": the ball "blue" is tagged "Blue", not "Red")"},
+      {"control on neither ball", R"("controlCharacter": "#blue")", R"("controlCharacter": null)",
+       R"(field "controlCharacter": must be the red or the blue ball)"},
+      {"no red exit", R"("collisionTags": ["Red"])", R"("collisionTags": ["Blue"])",
+       "no exit for the Red ball: the level cannot be won"},
+      {"no blue key", R"("collisionTag": "Blue")", R"("collisionTag": "Red")", "no Blue key"},
+      {"no camera rig", R"({"type": "CameraFollow"})", R"({"type": "Camera", "orthographicSize": 5})",
+       "no camera rig"},
+      {"misspelt field", R"("collisionTag": "Red")", R"("colisionTag": "Red")",
+       R"(object "redKey" component "DoorKey": unknown field "colisionTag")"},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    const auto findings = Check(Replaced(kLevel, fault.from, fault.to));
+    EXPECT_TRUE(LevelValidator::HasErrors(findings));
+    EXPECT_NE(Joined(findings).find(fault.expected), std::string::npos) << Joined(findings);
+    EXPECT_NE(Joined(findings).find("Level 3.json"), std::string::npos) << "names the file";
+  }
+}
+
+TEST_F(LevelValidatorTest, SeveralFaultsAreAllReported) {
+  std::string json = Replaced(kLevel, R"("collisionTags": ["Red"])", R"("collisionTags": ["Blue"])");
+  json = Replaced(json, R"("collisionTag": "Blue")", R"("collisionTag": "Red")");
+  const std::string text = Joined(Check(json));
+  EXPECT_NE(text.find("no exit for the Red ball"), std::string::npos) << text;
+  EXPECT_NE(text.find("no Blue key"), std::string::npos) << text;
+}
+
+TEST_F(LevelValidatorTest, AFileNameThatIsNoLevelIsRefused) {
+  for (const char* name : {"Level 0", "Level x", "Level 03", "Level", "Menu"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(LevelValidator::HasErrors(Check(kLevel, name)));
+  }
+}
+
+TEST_F(LevelValidatorTest, AHazardWithoutACheckpointIsOnlyAWarning) {
+  const auto findings = Check(Replaced(kLevel, R"(  {"id": "redKey")",
+                                       R"(  {"id": "saw", "components": [{"type": "DamageObject"}]},
+  {"id": "redKey")"));
+  EXPECT_FALSE(LevelValidator::HasErrors(findings)) << Joined(findings);
+  EXPECT_NE(Joined(findings).find(R"(W )"), std::string::npos) << Joined(findings);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+# Plays a level's input script headless and asserts the win: the level reached
+# its end, logged its win and moved on to the next scene.
+# Needs TWINROLL, WORK_DIR, REPLAY (the script) and LEVEL (the number).
+include(${CMAKE_CURRENT_LIST_DIR}/../cli/support/RunTwinroll.cmake)
+
+# Long enough for the script, the win's half second and its jingle.
+file(STRINGS "${REPLAY}" script_lines REGEX "\"frame\"")
+list(GET script_lines -1 last_line)
+string(REGEX MATCH "\"frame\":([0-9]+)" _ "${last_line}")
+math(EXPR frames "${CMAKE_MATCH_1} + 600")
+
+set(data_dir "${WORK_DIR}/replay-${LEVEL}")
+file(REMOVE_RECURSE "${data_dir}")
+run_twinroll(--headless --scene "Level ${LEVEL}" --input "${REPLAY}" --frames ${frames}
+             --data-dir "${data_dir}" --trace Red,Blue)
+expect_exit_code(0 "Level ${LEVEL} replay")
+
+if(NOT OUT MATCHES "\"scene\":\"Level ${LEVEL}\",\"state\":\"End\"")
+  message(FATAL_ERROR "Level ${LEVEL}: the replay never ended the level\n${ERR}")
+endif()
+string(REGEX MATCH "[^\n]+\n$" final_line "${OUT}")
+if(final_line MATCHES "\"scene\":\"Level ${LEVEL}\"")
+  message(FATAL_ERROR "Level ${LEVEL}: still in the level after the replay (lost, or stuck):\n${final_line}")
+endif()
+file(READ "${data_dir}/analytics.jsonl" analytics)
+if(NOT analytics MATCHES "Lv_${LEVEL}_W")
+  message(FATAL_ERROR "Level ${LEVEL}: no win logged\n${analytics}")
+endif()
