@@ -1,4 +1,5 @@
 #include "services/AnalyticsEvents.h"
+#include "support/RecordingAnalyticsSink.h"
 
 #include <gtest/gtest.h>
 
@@ -15,27 +16,7 @@ namespace {
 
 using engine::AnalyticsParameter;
 
-// What reached the sink, in order: "Name" or "Name Param=value", and "property Name=value".
-struct RecordingSink final : engine::IAnalyticsSink {
-  std::vector<std::string> calls;
-
-  void LogEvent(std::string_view eventName) override { calls.emplace_back(eventName); }
-  void LogEvent(std::string_view eventName, std::span<const AnalyticsParameter> parameters) override {
-    std::string call(eventName);
-    for (const AnalyticsParameter& p : parameters) {
-      call += " " + p.name + "=";
-      if (const auto* text = std::get_if<std::string>(&p.value))
-        call += "\"" + *text + "\"";
-      else
-        call += std::to_string(std::get<int64_t>(p.value));
-    }
-    calls.push_back(call);
-  }
-  void SetUserProperty(std::string_view name, std::string_view value) override {
-    calls.push_back("property " + std::string(name) + "=" + std::string(value));
-  }
-  void SetAnalyticsCollectionEnabled(bool) override {}
-};
+using RecordingSink = RecordingAnalyticsSink;
 
 struct AnalyticsEventsTest : ::testing::Test {
   RecordingSink sink;

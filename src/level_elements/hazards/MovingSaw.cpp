@@ -25,6 +25,8 @@ void MovingSaw::Init() {
 }
 
 void MovingSaw::Start() {
+  // A placed saw's waypoints may have been moved by the level: read them and redraw the track.
+  if (pointParent) Init();
   CurrentPoint = 0;
   PlaySoundMoving();
   Move(false, {}, {});

@@ -5,6 +5,7 @@
 #include "level_elements/surfaces/HiddenMap.h"
 #include "level_elements/surfaces/Ice.h"
 #include "level_elements/surfaces/Platform.h"
+#include "level_elements/surfaces/TerrainBlock.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/MethodRegistry.h"
 
@@ -24,6 +25,7 @@ void RegisterSurfaceComponents() {
   components.Register<Cloud>();
   components.Register<Ice>();
   components.Register<HiddenMap>();
+  components.Register<TerrainBlock>();
   static const bool methodsAdded = (RegisterMethods(engine::data::MethodRegistry::Global()), true);
   (void)methodsAdded;
 }

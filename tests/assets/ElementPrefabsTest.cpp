@@ -1,0 +1,172 @@
+// The level-element prefabs of assets/prefabs, placed the way a level file
+// places them, on the balls of the character tests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameRegistration.h"
+#include "level_elements/ElementFixture.h"
+#include "platform/camera_rig/CameraRigComponents.h"
+#include "platform/data/AssetDatabase.h"
+#include "platform/data/Instantiate.h"
+#include "platform/data/Prefab.h"
+#include "platform/input/InputComponents.h"
+#include "platform/physics/PhysicsRegistration.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/skeleton/SkeletonComponents.h"
+#include "platform/ui/UiComponents.h"
+
+namespace {
+
+using elements_test::Ball;
+using elements_test::Vec2;
+namespace fs = std::filesystem;
+
+void RegisterEverything() {
+  engine::RegisterRenderComponents();
+  engine::RegisterSkeletonComponents();
+  engine::RegisterPhysicsComponents();
+  engine::RegisterInputComponents();
+  engine::RegisterCameraRigComponents();
+  engine::RegisterUiComponents();
+  RegisterGameComponents();
+}
+
+struct PrefabFixture : elements_test::ElementFixture {
+  std::vector<std::unique_ptr<engine::data::Prefab>> levels;
+
+  void SetUp() override {
+    RegisterEverything();
+    ElementFixture::SetUp();
+  }
+
+  // Builds `objects` (a level file's object list, in its notation) from the real prefabs.
+  void Place(const char* objects) {
+    std::string error;
+    const std::string text = std::string(R"({"name": "Level", "children": )") + objects + "}";
+    levels.push_back(engine::data::Prefab::Parse(engine::data::Json::parse(text), "Level", "test level",
+                                                 engine.assets(), error));
+    ASSERT_NE(levels.back(), nullptr) << error;
+    ASSERT_NE(engine::data::InstantiatePrefab(*levels.back(), scene(), nullptr, engine::Vec3{}, error), nullptr)
+        << error;
+  }
+  engine::GameObject& Find(const char* name) {
+    engine::GameObject* go = scene().Find(name);
+    EXPECT_NE(go, nullptr) << name;
+    return *go;
+  }
+  Ball Still(const char* tag, Vec2 at) {
+    Ball b = MakeBall(tag, at);
+    b.movement->SetEnabled(false);
+    return b;
+  }
+};
+
+TEST(ElementPrefabs, EveryPrefabInTheFolderBinds) {
+  RegisterEverything();
+  engine::Engine engine;
+  const fs::path folder = fs::path(engine.assets().root()) / "prefabs";
+  int checked = 0;
+  for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+    if (file.path().extension() != ".json") continue;
+    const std::string name = file.path().stem().string();
+    SCOPED_TRACE(name);
+    std::string error;
+    const engine::data::Prefab* prefab = engine.assets().LoadPrefab(name, error);
+    ASSERT_NE(prefab, nullptr) << error;
+    EXPECT_TRUE(engine::data::CheckPrefab(*prefab, engine, error)) << error;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "no prefabs found in " << folder;
+}
+
+// One size override shapes the look and the solid alike, whatever the block.
+TEST_F(PrefabFixture, TerrainBlockSizesSpriteAndColliderTogether) {
+  Place(R"([
+    {"prefab": "Ground", "name": "ground", "position": [0, -20], "set": {"TerrainBlock": {"size": [30, 2]}}},
+    {"prefab": "Wall", "name": "wall", "position": [40, 0], "set": {"TerrainBlock": {"size": [1.5, 9]}}},
+    {"prefab": "Ledge", "name": "ledge", "position": [60, 0], "set": {"TerrainBlock": {"size": [5, 0.6]}}},
+    {"prefab": "Spike", "name": "spikes", "position": [80, 0], "set": {"TerrainBlock": {"size": [4, 0.55]}}}
+  ])");
+  struct Case {
+    const char* name;
+    Vec2 size;
+  };
+  for (const Case& c : {Case{"ground", {30, 2}}, Case{"wall", {1.5f, 9}}, Case{"ledge", {5, 0.6f}},
+                        Case{"spikes", {4, 0.55f}}}) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& go = Find(c.name);
+    EXPECT_EQ(go.GetComponent<engine::SpriteRenderer>()->size, c.size);
+    EXPECT_EQ(go.GetComponent<engine::BoxCollider2D>()->size(), c.size);
+  }
+  EXPECT_EQ(Find("ground").layer, engine::PhysicsLayers::kGround) << "balls count it as ground";
+  EXPECT_EQ(physics().OverlapPoint({14.5f, -19.5f}), Find("ground").GetComponent<engine::Collider2D>())
+      << "the solid reaches the sprite's far end";
+}
+
+TEST_F(PrefabFixture, ASawKillsTheBallAndRevivesItAtTheCheckPointTheLevelNamed) {
+  Place(R"([
+    {"prefab": "CheckPoint", "id": "cp", "name": "cp", "position": [-12, -1]},
+    {"prefab": "Saw", "position": [0, 3], "set": {"Saw": {"checkPoint": "#cp"}}}
+  ])");
+  Ball red = Still("Red", {-6.0f, -1.0f});
+  Frames(1);
+  PutBall(red, {0.0f, 3.0f});
+  ASSERT_TRUE(red.health->IsDie());
+
+  red.controller->Revive({});
+  Frames(1);
+  EXPECT_EQ(red.position().x, -12.0f);
+  engine::Transform* spawnAt = Find("cp").transform().Find("Spawn");
+  ASSERT_NE(spawnAt, nullptr);
+  engine::GameObject* spawn = &spawnAt->gameObject();
+  EXPECT_TRUE(spawn->activeSelf()) << "the spawn effect plays around the revive";
+  EXPECT_GT(StepUntil([&] { return !spawn->activeSelf(); }), 0) << "and switches itself off when played";
+}
+
+TEST_F(PrefabFixture, ARedKeyIsTakenByTheRedBallOnly) {
+  Place(R"([{"prefab": "RedKey", "name": "key", "position": [0, 3]}])");
+  Ball red = Still("Red", {-6.0f, -1.0f});
+  Ball blue = Still("Blue", {-8.0f, -1.0f});
+  Frames(1);
+  const engine::Vec3 keyAt = Find("key").transform().Find("Body")->position();
+
+  PutBall(blue, keyAt.xy());
+  EXPECT_FALSE(keys->IsKeyCollected("Blue"));
+  EXPECT_FALSE(keys->IsKeyCollected("Red"));
+  PutBall(blue, {-8.0f, -1.0f});
+
+  PutBall(red, Find("key").transform().Find("Body")->position().xy());
+  EXPECT_TRUE(keys->IsKeyCollected("Red"));
+  EXPECT_GT(StepUntil([&] { return !Find("key").transform().Find("Body")->gameObject().activeSelf(); }), 0)
+      << "the key goes once its effect has played";
+}
+
+TEST_F(PrefabFixture, ARedExitOpensForTheKeyedRedBallAndLiftsItsLeaf) {
+  Place(R"([{"prefab": "RedExit", "name": "exit", "position": [0, -0.5]}])");
+  Ball red = Still("Red", {-6.0f, -1.0f});
+  Ball blue = Still("Blue", {-8.0f, -1.0f});
+  Frames(1);
+
+  keys->CollectKey("Blue", {});
+  PutBall(blue, {0.0f, -1.0f});
+  EXPECT_FALSE(level->isRedGateOpen()) << "not for the other colour, keyed or not";
+  PutBall(red, {0.0f, -1.0f});
+  EXPECT_FALSE(level->isRedGateOpen()) << "not without the key";
+  PutBall(red, {-6.0f, -1.0f});
+
+  keys->CollectKey("Red", {});
+  PutBall(red, {0.0f, -1.0f});
+  EXPECT_TRUE(level->isRedGateOpen());
+  engine::Transform& leaf = *Find("exit").transform().Find("Leaf");
+  Frames(70);
+  EXPECT_GT(leaf.localPosition().y, 1.5f) << "the arch has lifted";
+  PutBall(red, {-6.0f, -1.0f});
+  EXPECT_FALSE(level->isRedGateOpen()) << "leaving closes it";
+}
+
+}  // namespace
