@@ -15,12 +15,14 @@
 #include "player/PlayerRegistration.h"
 #include "sound/SoundRegistration.h"
 #include "ui/widgets/WidgetRegistration.h"
+#include "ui/scenes/MenuStartButton.h"
 #include "ui/scenes/TitleCard.h"
 
 void RegisterGameComponents() {
   auto& components = engine::data::ComponentRegistry::Global();
   components.Register<AutoGarbageCollect>();
   components.Register<TitleCard>();
+  components.Register<MenuStartButton>();
   RegisterSoundComponents();
   RegisterCoreComponents();
   RegisterCharacterComponents();

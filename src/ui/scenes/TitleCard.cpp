@@ -14,6 +14,8 @@ void TitleCard::Fields(engine::data::FieldVisitor& f) {
   f("blue", blue);
   f("fadeDuration", fadeDuration);
   f("blinkPeriod", blinkPeriod);
+  f("nextScene", nextScene);
+  f("showSeconds", showSeconds);
 }
 
 void TitleCard::Start() {
@@ -21,6 +23,12 @@ void TitleCard::Start() {
   if (blue) Bob(*blue, 0.35f, -360.0f);
   FadeInTitle();
   if (hint) engine().routines().Run(*this, BlinkHint(), "blink");
+  if (!nextScene.empty()) MoveOn();
+}
+
+engine::Task TitleCard::MoveOn() {
+  co_await engine::WaitSeconds(showSeconds);
+  engine().scenes().LoadScene(nextScene);
 }
 
 void TitleCard::Bob(engine::Transform& ball, float delay, float spinDegrees) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -7,8 +9,8 @@
 #include "platform/routines/Routine.h"
 #include "platform/tasks/Task.h"
 
-// The title card shown before the menu exists: the two balls bob and roll, the
-// title fades in, and a hint blinks below it.
+// The title card: the two balls bob and roll, the title fades in, a hint
+// blinks below it, and then the game moves on to its menu.
 class TitleCard : public engine::Component {
   TR_COMPONENT(TitleCard)
 
@@ -19,6 +21,8 @@ class TitleCard : public engine::Component {
   engine::Ref<engine::Transform> blue;
   float fadeDuration = 1.2f;
   float blinkPeriod = 0.6f;
+  std::string nextScene;     // loaded after showSeconds; empty: the card stays
+  float showSeconds = 3.0f;
 
   void Fields(engine::data::FieldVisitor& f) override;
 
@@ -29,4 +33,5 @@ class TitleCard : public engine::Component {
   void Bob(engine::Transform& ball, float delay, float spinDegrees);
   engine::Task FadeInTitle();
   engine::Routine BlinkHint();
+  engine::Task MoveOn();
 };
