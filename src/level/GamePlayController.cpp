@@ -70,6 +70,7 @@ void GamePlayController::Awake() {
 void GamePlayController::Start() {
   WireControls();
   WireCamera();
+  ShowControlled();
   if (LifeController* life = LifeController::Instance()) life->UpdateLife();
   if (MagneticController* magnet = MagneticController::Instance()) magnet->Init();
   _gameState = GameState::Playing;
@@ -113,6 +114,15 @@ void GamePlayController::WireControls() {
       if (MoveCamera* look = MoveCamera::Instance()) look->OnDrag(input);
     };
   }
+}
+
+// The balls come unselected; the one under control at the start gets its
+// marker, trail and the scene's audio listener, the controls its colour.
+void GamePlayController::ShowControlled() {
+  if (red) red->OnCharacterSelected(controlCharacter == red);
+  if (blue) blue->OnCharacterSelected(controlCharacter == blue);
+  if (controlCharacter && controlCharacter == red) TintControls(kRedTint, redImg);
+  if (controlCharacter && controlCharacter == blue) TintControls(kBlueTint, blueImg);
 }
 
 void GamePlayController::WireCamera() {

@@ -87,6 +87,7 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
  private:
   void WireControls();
   void WireCamera();
+  void ShowControlled();
   void RequestReviewIfDue();
   void MoveLeft();
   void MoveRight();

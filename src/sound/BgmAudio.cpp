@@ -11,6 +11,12 @@ engine::Ref<BgmAudio>& BgmAudio::_instance() {
 }
 
 void BgmAudio::Awake() {
+  // The music that came along from an earlier scene plays on; a scene's own
+  // copy (a level started directly has one) removes itself then.
+  if (_instance() && _instance().get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
   BindSource();
   _instance() = engine::Ref<BgmAudio>(this);
   engine().scenes().DontDestroyOnLoad(gameObject());

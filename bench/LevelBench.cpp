@@ -1,0 +1,64 @@
+// A headless frame of a real level (every element's update, contacts, two
+// balls, the interface) against the physics step of the same world alone.
+// Goals: frame at most 1.5 times the physics step, and under 0.2 ms.
+// Counters: physics_us, the step alone; ratio, frame over step. A level file
+// that does not load is reported as an error, not skipped.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "core/GameRegistration.h"
+#include "platform/app/Engine.h"
+#include "platform/camera_rig/CameraRigComponents.h"
+#include "platform/input/InputComponents.h"
+#include "platform/physics/PhysicsRegistration.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/skeleton/SkeletonComponents.h"
+#include "services/AnalyticsEvents.h"
+#include "services/GameServices.h"
+
+namespace {
+
+void RegisterEverything() {
+  static const bool done = [] {
+    engine::RegisterRenderComponents();
+    engine::RegisterSkeletonComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterInputComponents();
+    engine::RegisterCameraRigComponents();
+    RegisterGameComponents();
+    GameServices::Install({});  // saves and analytics in memory
+    return true;
+  }();
+  (void)done;
+}
+
+template <class F>
+double MicrosecondsPer(int n, F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < n; ++i) f();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / n;
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+  RegisterEverything();
+  const std::string name = "Level " + std::to_string(state.range(0));
+  engine::Engine engine;
+  engine::PhysicsWorld& physics = engine::Physics(engine);
+  if (!engine.scenes().LoadSceneNow(name)) {
+    state.SkipWithError((name + ": " + engine.scenes().lastError()).c_str());
+    return;
+  }
+  engine.StepFrames(120);  // the level has started and settled
+  for (auto _ : state) engine.Step();
+  const double stepUs = MicrosecondsPer(600, [&] { physics.FixedStep(); });
+  const double frameUs = MicrosecondsPer(600, [&] { engine.Step(); });
+  state.counters["physics_us"] = stepUs;
+  state.counters["frame_us"] = frameUs;
+  state.counters["ratio"] = stepUs > 0.0 ? frameUs / stepUs : 0.0;
+}
+BENCHMARK(BM_LevelFrame)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

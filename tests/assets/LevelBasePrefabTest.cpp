@@ -1,0 +1,251 @@
+// The prefabs every level scene is built from (LevelBase, the balls, the
+// backdrop and the effects), checked on their own and in a level file of the
+// shape the level files have (data/scenes/Level 4.json: prefabs/, skeletons/
+// and data/ there are links to the game's assets), played through the keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "camera/CameraPlacement.h"
+#include "characters/CharacterController.h"
+#include "core/GameRegistration.h"
+#include "level/GamePlayController.h"
+#include "platform/app/Engine.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/camera_rig/CameraRigComponents.h"
+#include "platform/data/Instantiate.h"
+#include "platform/data/Prefab.h"
+#include "platform/input/InputComponents.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsRegistration.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonComponents.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
+#include "player/Config.h"
+#include "player/UserDataController.h"
+#include "ui/popups/GamePlayPopupController.h"
+
+namespace {
+
+using engine::InputEvent;
+using engine::Key;
+
+void RegisterAll() {
+  engine::RegisterRenderComponents();
+  engine::RegisterSkeletonComponents();
+  engine::RegisterPhysicsComponents();
+  engine::RegisterInputComponents();
+  engine::RegisterCameraRigComponents();
+  engine::RegisterUiComponents();
+  RegisterGameComponents();
+}
+
+TEST(LevelBasePrefabs, EveryPrefabOfTheLevelBaseAndTheBallsBinds) {
+  RegisterAll();
+  engine::Engine engine;
+  for (const char* name : {"LevelBase", "ForestBackdrop", "Ball", "RedBall", "BlueBall", "Landed", "DustLeft",
+                           "DustRight", "DieBurst", "CoinLabel"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    const engine::data::Prefab* prefab = engine.assets().LoadPrefab(name, error);
+    ASSERT_NE(prefab, nullptr) << error;
+    EXPECT_TRUE(engine::data::CheckPrefab(*prefab, engine, error)) << error;
+  }
+}
+
+// "Level 4" from the fixture folder, started and settled on its floor.
+struct LevelScene : ::testing::Test {
+  engine::Engine engine{Options()};
+  GamePlayController* level = nullptr;
+
+  static engine::EngineOptions Options() {
+    RegisterAll();
+    engine::EngineOptions options;
+    options.assetRoot = (std::filesystem::path(__FILE__).parent_path() / "data").string();
+    return options;
+  }
+
+  void SetUp() override {
+    Config::Reset();
+    UserDataController::Reset();
+    ASSERT_TRUE(engine.scenes().LoadSceneNow("Level 4")) << engine.scenes().lastError();
+    engine.StepFrames(30);  // started; the balls have landed
+    level = GamePlayController::Instance();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(level->red && level->blue);
+    ASSERT_EQ(level->controlCharacter, level->blue);
+  }
+  void TearDown() override {
+    UserDataController::Reset();
+    Config::Reset();
+  }
+
+  CharacterController& red() { return *level->red; }
+  CharacterController& blue() { return *level->blue; }
+  static float X(const CharacterController& ball) { return ball.transform().position().x; }
+  engine::Vec3 cameraPosition() { return camera::FindRig(engine.scenes().activeScene())->transform().position(); }
+  const engine::Transform* cameraTarget() {
+    auto rig = camera::FindRig(engine.scenes().activeScene());
+    return rig && !rig->targets.empty() ? rig->targets.front().transform.get() : nullptr;
+  }
+  int Roots(const char* name) {
+    int count = 0;
+    for (engine::GameObject* go : engine.scenes().activeScene().RootObjects())
+      if (go->name == name && !go->IsDestroying()) ++count;
+    return count;
+  }
+  static bool Selected(const CharacterController& ball) {
+    return ball.selected->selected->activeSelf() && ball.selected->particle->activeSelf() &&
+           ball.selected->audio->enabled();
+  }
+  static bool Unselected(const CharacterController& ball) {
+    return !ball.selected->selected->activeSelf() && !ball.selected->particle->activeSelf() &&
+           !ball.selected->audio->enabled();
+  }
+  // A key pressed and let go a frame later, as a player taps it.
+  void Tap(Key key) {
+    Hold(key, true);
+    Hold(key, false);
+  }
+  void Hold(Key key, bool down) {
+    engine::Input(engine).Push(InputEvent::KeyChange(key, down));
+    engine.Step();
+  }
+};
+
+TEST_F(LevelScene, ReadsItsNumberFromTheSceneNameAndStartsOnTheBlueBall) {
+  EXPECT_EQ(level->level, 4);
+  ASSERT_TRUE(level->levelText);
+  EXPECT_EQ(level->levelText->text, "Level 4");
+  EXPECT_EQ(level->gameState(), GameState::Playing);
+
+  EXPECT_EQ(red().gameObject().tag, "Red");
+  EXPECT_EQ(blue().gameObject().tag, "Blue");
+  EXPECT_EQ(red().gameObject().layer, 1);
+  // Each ball wears the selected skin in its own colourway and mark.
+  const std::string skin = UserDataController::GetSelectedSkin();
+  EXPECT_EQ(red().animation->animation->skeleton()->skin()->name, skin + "_1");
+  EXPECT_EQ(blue().animation->animation->skeleton()->skin()->name, skin + "_2");
+  // Only the ball under control is marked and hears the scene.
+  EXPECT_TRUE(Selected(blue()));
+  EXPECT_TRUE(Unselected(red()));
+  EXPECT_EQ(level->imgChangeCharacter->sprite.name(), "ball_blue");
+  EXPECT_FALSE(red().healthPoint->dieEffect->activeSelf()) << "the burst waits for a death";
+  EXPECT_FALSE(red().magnetic->magnetic->activeSelf()) << "the magnet field waits for the power-up";
+
+  // Standing on the floor (top at 0), with the camera on the blue ball.
+  EXPECT_NEAR(blue().transform().position().y, 0.5f, 0.02f);
+  EXPECT_FALSE(blue().IsJumping());
+  EXPECT_EQ(cameraTarget(), &blue().transform());
+  EXPECT_NEAR(cameraPosition().x, X(blue()), 0.05f);
+  EXPECT_FLOAT_EQ(cameraPosition().z, -10.0f);
+}
+
+// Landscape phones of other shapes and a 4:3 tablet: every control stays in its
+// corner, whole on the screen, as big against the screen's height as on the
+// 1280 x 720 reference, and no two controls overlap.
+TEST_F(LevelScene, TheControlsKeepTheirCornersAtEveryScreenSize) {
+  struct Control {
+    const char* name;
+    bool left, top;
+  };
+  const Control controls[] = {{"MoveLeft", true, false}, {"MoveRight", true, false}, {"Jump", false, false},
+                              {"ChangeTarget", false, false}, {"PauseButton", false, true}, {"LevelName", true, true}};
+  struct Screen {
+    int width, height;
+  };
+  for (const Screen screen : {Screen{1280, 720}, Screen{2400, 1080}, Screen{2778, 1284}, Screen{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    engine::Input(engine).Push(InputEvent::ScreenSize(screen.width, screen.height));
+    engine.StepFrames(2);
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    std::vector<std::pair<engine::Vec2, engine::Vec2>> boxes;
+    for (const Control& c : controls) {
+      SCOPED_TRACE(c.name);
+      engine::GameObject* go = engine.scenes().activeScene().Find(c.name);
+      ASSERT_NE(go, nullptr);
+      const auto* rect = go->GetComponent<engine::ui::RectTransform>();
+      ASSERT_NE(rect, nullptr);
+      engine::Vec2 corners[4];
+      rect->GetScreenCorners(corners);
+      const engine::Vec2 lo{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
+      const engine::Vec2 hi{std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
+      EXPECT_GE(lo.x, 0.0f);
+      EXPECT_GE(lo.y, 0.0f);
+      EXPECT_LE(hi.x, w);
+      EXPECT_LE(hi.y, h);
+      const engine::Vec2 centre = rect->ScreenCenter();
+      EXPECT_EQ(centre.x < w * 0.5f, c.left);
+      EXPECT_EQ(centre.y < h * 0.5f, c.top) << "screen y points down";
+      if (std::string(c.name) == "Jump") {
+        EXPECT_NEAR((hi.y - lo.y) / h, 150.0f / 720.0f, 0.01f);
+      }
+      for (const auto& [otherLo, otherHi] : boxes)
+        EXPECT_FALSE(lo.x < otherHi.x && otherLo.x < hi.x && lo.y < otherHi.y && otherLo.y < hi.y) << "overlaps";
+      boxes.emplace_back(lo, hi);
+    }
+  }
+}
+
+TEST_F(LevelScene, RightMovesTheBallUnderControlAndTabHandsControlToTheOther) {
+  const float redStart = X(red()), blueStart = X(blue());
+  Hold(Key::Right, true);
+  engine.StepFrames(15);
+  EXPECT_EQ(Roots("DustRight"), 1) << "the run-start dust puffs behind the ball";
+  engine.StepFrames(45);
+  Hold(Key::Right, false);
+  EXPECT_GT(X(blue()), blueStart + 3.0f) << "a second of Right rolls the blue ball on";
+  EXPECT_NEAR(X(red()), redStart, 0.01f);
+  engine.StepFrames(60);  // brakes to a stop; the camera catches up
+  EXPECT_NEAR(cameraPosition().x, X(blue()), 0.1f) << "the camera follows the blue ball";
+  EXPECT_EQ(Roots("DustRight"), 0) << "a played effect removes itself";
+
+  Tap(Key::Tab);
+  EXPECT_EQ(level->controlCharacter, level->red);
+  EXPECT_TRUE(Selected(red()));
+  EXPECT_TRUE(Unselected(blue()));
+  EXPECT_EQ(cameraTarget(), &red().transform());
+  EXPECT_EQ(level->imgChangeCharacter->sprite.name(), "ball_red");
+  for (const auto& image : level->controlObject) EXPECT_EQ(image->color, (engine::Color{1, 0, 0, 1}));
+
+  const float blueStop = X(blue());
+  Hold(Key::Right, true);
+  engine.StepFrames(60);
+  Hold(Key::Right, false);
+  EXPECT_GT(X(red()), redStart + 3.0f) << "now Right rolls the red ball";
+  EXPECT_NEAR(X(blue()), blueStop, 0.01f);
+}
+
+TEST_F(LevelScene, EscapePausesTheLevelAndEscapeAgainResumesIt) {
+  GamePlayPopupController* popups = GamePlayPopupController::Instance();
+  ASSERT_NE(popups, nullptr);
+  ASSERT_TRUE(popups->pausePanel);
+  EXPECT_FALSE(popups->pausePanel->activeSelf());
+
+  Tap(Key::Escape);
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
+  EXPECT_EQ(level->gameState(), GameState::Pause);
+  EXPECT_TRUE(popups->pausePanel->activeSelf());
+  EXPECT_EQ(popups->pauseShown(), 1);
+  const float x = X(blue());
+  Hold(Key::Right, true);
+  engine.StepFrames(30);
+  Hold(Key::Right, false);
+  EXPECT_FLOAT_EQ(X(blue()), x) << "nothing moves while paused";
+
+  Tap(Key::Escape);
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+  EXPECT_EQ(level->gameState(), GameState::Playing);
+  EXPECT_FALSE(popups->pausePanel->activeSelf());
+  EXPECT_EQ(popups->pauseShown(), 1) << "the second Escape closed the panel, it did not pause again";
+}
+
+}  // namespace
