@@ -46,6 +46,27 @@ TEST_F(TexturedSpriteTest, SimpleSpriteShowsItsPictureAtItsNaturalSizeTintedAndF
   EXPECT_TRUE(Near(At(shot, {2.25f, 0}), kWhite));
 }
 
+TEST_F(TexturedSpriteTest, ATurnedSpriteShowsItsPictureTurned) {
+  // White left half, green right half; the white half goes where the turn takes the left.
+  const struct {
+    float degrees;
+    Vec2 white, green;  // offsets from the centre
+  } cases[] = {
+      {90.0f, {0.0f, -0.25f}, {0.0f, 0.25f}},   // a quarter turn: edges axis-aligned again
+      {180.0f, {0.25f, 0.0f}, {-0.25f, 0.0f}},
+      {270.0f, {0.0f, 0.25f}, {0.0f, -0.25f}},
+      {45.0f, {-0.18f, -0.18f}, {0.18f, 0.18f}},
+  };
+  SpriteRenderer& s = Textured("test/halves", {2, 0});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    s.transform().SetLocalRotation(c.degrees);
+    const Image shot = Shot();
+    EXPECT_TRUE(Near(At(shot, Vec2{2, 0} + c.white), kWhite));
+    EXPECT_TRUE(Near(At(shot, Vec2{2, 0} + c.green), kGreen));
+  }
+}
+
 TEST_F(TexturedSpriteTest, SlicedBordersKeepTheirWidthAtAnySize) {
   struct Probe {
     Vec2 at;

@@ -98,11 +98,13 @@ void SdlCanvas::DrawSoftwareTextured(SDL_Texture* texture, const int* indices, u
   };
   for (uint32_t i = 0; i + 2 < count;) {
     if (i + 5 < count) {
-      if (const std::optional<SoftwareQuad> quad = AsSoftwareQuad(vertices_.data(), indices + i, w, h)) {
+      std::optional<SoftwareQuad> quad = AsSoftwareQuad(vertices_.data(), indices + i, w, h);
+      if (!quad) quad = AsTurnedSoftwareQuad(vertices_.data(), indices + i, w, h);
+      if (quad) {
         flush();  // keeps the order of what overlaps
         SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
         SDL_SetTextureAlphaMod(texture, quad->color.a);
-        SDL_RenderCopyExF(renderer_, texture, &quad->source, &quad->destination, 0.0, nullptr, quad->flip);
+        SDL_RenderCopyExF(renderer_, texture, &quad->source, &quad->destination, quad->angle, nullptr, quad->flip);
         i += 6;
         continue;
       }

@@ -13,10 +13,11 @@ namespace engine::sdl {
 // itself as blits and stretches the coordinates of the other triangles, so
 // both agree with each other and with accelerated renderers.
 struct SoftwareQuad {
-  SDL_FRect destination;
+  SDL_FRect destination;  // before the turn: the turn is about its centre
   SDL_Rect source;
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   SDL_Color color;
+  double angle = 0.0;  // degrees, clockwise on screen
 };
 
 // The two triangles at indices[first..first + 6) as one blit, when they are
@@ -24,6 +25,13 @@ struct SoftwareQuad {
 // pixels: the vertices already in pixels.
 std::optional<SoftwareQuad> AsSoftwareQuad(const SDL_Vertex* pixels, const int* indices, int textureWidth,
                                            int textureHeight);
+
+// As above for a rectangle turned by any angle. The software sampler maps the
+// texture of a turned rectangle wrongly when its edges happen to be axis-aligned
+// (a quarter turn: it blits the picture unturned), so turned rectangles go
+// through the rotating blitter instead.
+std::optional<SoftwareQuad> AsTurnedSoftwareQuad(const SDL_Vertex* pixels, const int* indices, int textureWidth,
+                                                 int textureHeight);
 
 // Texture coordinates that the software triangle sampler reads as intended.
 SDL_FPoint SoftwareTexel(SDL_FPoint uv, int textureWidth, int textureHeight);
