@@ -10,8 +10,10 @@
 #include "level_elements/hazards/HazardRegistration.h"
 #include "level_elements/light/LightRegistration.h"
 #include "level_elements/pickups/PickupRegistration.h"
+#include "level_elements/platforms/PlatformRegistration.h"
 #include "level_elements/props/PropRegistration.h"
 #include "level_elements/surfaces/SurfaceRegistration.h"
+#include "level_elements/switches/SwitchRegistration.h"
 #include "player/PlayerRegistration.h"
 #include "sound/SoundRegistration.h"
 #include "ui/widgets/WidgetRegistration.h"
@@ -34,6 +36,8 @@ void RegisterGameComponents() {
   RegisterPickupComponents();
   RegisterCameraComponents();
   RegisterSurfaceComponents();
+  RegisterPlatformComponents();
+  RegisterSwitchComponents();
   RegisterPlayerComponents();
   RegisterWidgetComponents();
 }
