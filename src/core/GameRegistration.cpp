@@ -15,6 +15,7 @@
 #include "level_elements/surfaces/SurfaceRegistration.h"
 #include "level_elements/switches/SwitchRegistration.h"
 #include "player/PlayerRegistration.h"
+#include "services/ServiceRegistration.h"
 #include "sound/SoundRegistration.h"
 #include "ui/widgets/WidgetRegistration.h"
 #include "ui/scenes/MenuStartButton.h"
@@ -40,4 +41,5 @@ void RegisterGameComponents() {
   RegisterSwitchComponents();
   RegisterPlayerComponents();
   RegisterWidgetComponents();
+  RegisterServiceComponents();
 }

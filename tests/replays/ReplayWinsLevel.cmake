@@ -11,6 +11,8 @@ math(EXPR frames "${CMAKE_MATCH_1} + 600")
 
 set(data_dir "${WORK_DIR}/replay-${LEVEL}")
 file(REMOVE_RECURSE "${data_dir}")
+# A player who reached this level: the record's other fields keep their defaults.
+file(WRITE "${data_dir}/save.json" "{\"user_info\": {\"currentLevel\": ${LEVEL}}}\n")
 run_twinroll(--headless --scene "Level ${LEVEL}" --input "${REPLAY}" --frames ${frames}
              --data-dir "${data_dir}" --trace Red,Blue)
 expect_exit_code(0 "Level ${LEVEL} replay")

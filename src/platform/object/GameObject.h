@@ -1,7 +1,9 @@
 #pragma once
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,14 +43,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+      if (auto* t = As<T>(c.get()); t && !c->IsDestroying()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+      if (auto* t = As<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     return out;
   }
   // Depth first, this object included.
@@ -79,6 +81,19 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
+  // The component as a T, or null. A final component type is known by its
+  // name, which spares the much slower dynamic_cast on hot lookups.
+  template <class T>
+  static T* As(Component* c) {
+    // Only when T names itself (TR_COMPONENT in T, not a base's).
+    if constexpr (std::is_final_v<T> && std::is_same_v<decltype(&T::TypeName), const char* (T::*)() const>) {
+      const char* name = c->TypeName();
+      return name == T::kTypeName || std::strcmp(name, T::kTypeName) == 0 ? static_cast<T*>(c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
+
   friend class Scene;
   friend class Transform;
   friend class Component;
