@@ -17,6 +17,7 @@
 #include "player/PlayerRegistration.h"
 #include "services/ServiceRegistration.h"
 #include "sound/SoundRegistration.h"
+#include "ui/popups/PopupRegistration.h"
 #include "ui/widgets/WidgetRegistration.h"
 #include "ui/scenes/MenuStartButton.h"
 #include "ui/scenes/TitleCard.h"
@@ -41,5 +42,6 @@ void RegisterGameComponents() {
   RegisterSwitchComponents();
   RegisterPlayerComponents();
   RegisterWidgetComponents();
+  RegisterPopupComponents();
   RegisterServiceComponents();
 }

@@ -6,7 +6,6 @@
 #include "level/KeyCollector.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/MethodRegistry.h"
-#include "ui/popups/GamePlayPopupController.h"
 
 namespace {
 
@@ -14,7 +13,6 @@ void RegisterMethods(engine::data::MethodRegistry& methods) {
   methods.Add<GamePlayController>("SwitchCharacter", &GamePlayController::SwitchCharacter);
   methods.Add<GamePlayController>("UnlockAllLevel", &GamePlayController::UnlockAllLevel);
   methods.Add<GamePlayController>("TogglePause", &GamePlayController::TogglePause);
-  methods.Add<GamePlayPopupController>("CloseTop", &GamePlayPopupController::CloseTop);
 }
 
 }  // namespace
@@ -25,7 +23,6 @@ void RegisterLevelComponents() {
   components.Register<CoinCollector>();
   components.Register<CheckPoint>();
   components.Register<GamePlayController>();
-  components.Register<GamePlayPopupController>();
   static const bool methodsAdded = (RegisterMethods(engine::data::MethodRegistry::Global()), true);
   (void)methodsAdded;
 }

@@ -224,17 +224,22 @@ TEST_F(LevelScene, RightMovesTheBallUnderControlAndTabHandsControlToTheOther) {
   EXPECT_NEAR(X(blue()), blueStop, 0.01f);
 }
 
+// Through the level's popup manager: the first Escape finds no popup open and
+// goes on to the pause button; the second closes the pause popup, which
+// resumes the level as it starts to fade out.
 TEST_F(LevelScene, EscapePausesTheLevelAndEscapeAgainResumesIt) {
   GamePlayPopupController* popups = GamePlayPopupController::Instance();
   ASSERT_NE(popups, nullptr);
-  ASSERT_TRUE(popups->pausePanel);
-  EXPECT_FALSE(popups->pausePanel->activeSelf());
+  ASSERT_TRUE(popups->pausePopup);
+  engine::GameObject& pause = popups->pausePopup->gameObject();
+  EXPECT_FALSE(pause.activeSelf());
 
   Tap(Key::Escape);
   EXPECT_EQ(engine.time().timeScale(), 0.0f);
   EXPECT_EQ(level->gameState(), GameState::Pause);
-  EXPECT_TRUE(popups->pausePanel->activeSelf());
-  EXPECT_EQ(popups->pauseShown(), 1);
+  EXPECT_TRUE(pause.activeSelf());
+  EXPECT_EQ(popups->TopPopup(), popups->pausePopup.get());
+  EXPECT_EQ(popups->pausePopup->GetSortingOrder(), 10) << "above the level's controls";
   const float x = X(blue());
   Hold(Key::Right, true);
   engine.StepFrames(30);
@@ -244,8 +249,26 @@ TEST_F(LevelScene, EscapePausesTheLevelAndEscapeAgainResumesIt) {
   Tap(Key::Escape);
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
   EXPECT_EQ(level->gameState(), GameState::Playing);
-  EXPECT_FALSE(popups->pausePanel->activeSelf());
-  EXPECT_EQ(popups->pauseShown(), 1) << "the second Escape closed the panel, it did not pause again";
+  engine.StepFrames(30);
+  EXPECT_FALSE(pause.activeSelf());
+  EXPECT_EQ(popups->StackCount(), 0);
+  EXPECT_EQ(level->gameState(), GameState::Playing) << "the second Escape closed the popup, it did not pause again";
+}
+
+TEST_F(LevelScene, ClosingTheLosePopupRestartsTheLevel) {
+  GamePlayPopupController* popups = GamePlayPopupController::Instance();
+  ASSERT_NE(popups, nullptr);
+  ASSERT_TRUE(popups->losePopup);
+  const engine::Ref<GamePlayController> lost(level);
+  engine.time().SetTimeScale(0.0f);  // as a loss leaves the level
+  popups->ShowLosePopup();
+  engine.StepFrames(31);
+  Tap(Key::Escape);
+  engine.StepFrames(2);
+  EXPECT_FALSE(lost) << "the lost level is gone";
+  EXPECT_NE(GamePlayController::Instance(), nullptr);
+  EXPECT_EQ(engine.scenes().activeScene().name(), "Level 4");
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
 }
 
 }  // namespace

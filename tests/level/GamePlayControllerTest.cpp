@@ -78,8 +78,16 @@ struct GamePlayControllerTest : BallFixture {
     rig = &scene().CreateGameObject("Camera").AddComponent<engine::CameraFollow>();
     rig->AddTarget(blue.object().transform());
     popups = &scene().CreateGameObject("Popups").AddComponent<GamePlayPopupController>();
+    popups->pausePopup = &StandIn<StandInPausePopup>("PausePopup");
+    popups->losePopup = &StandIn<StandInLosePopup>("LosePopup");
     scene().CreateGameObject("Coins").AddComponent<CoinCollector>();
     Frames(2);  // scene start, and the balls settle on the ground
+  }
+  template <class P>
+  P& StandIn(const char* name) {
+    P& popup = scene().CreateGameObject(name).AddComponent<P>();
+    popup.gameObject().SetActive(false);
+    return popup;
   }
   CustomButton& Button(const char* name) { return scene().CreateGameObject(name).AddComponent<CustomButton>(); }
   void Lives(int64_t count) { UserDataController::UpdateLife(count - UserDataController::GetTotalLife()); }
@@ -165,9 +173,9 @@ TEST_F(GamePlayControllerTest, ADeathWithNoLifeLeftLosesAfterTheWait) {
   blue.controller->Damage(checkPoint, {}, 1);
   EXPECT_EQ(level->gameState(), GameState::Pause);
   Frames(kDieFrames - 2);
-  EXPECT_EQ(popups->loseShown(), 0);
+  EXPECT_FALSE(popups->losePopup->gameObject().activeSelf());
   Frames(3);
-  EXPECT_EQ(popups->loseShown(), 1);
+  EXPECT_TRUE(popups->losePopup->gameObject().activeSelf());
   EXPECT_EQ(level->gameState(), GameState::End);
   EXPECT_EQ(engine.time().timeScale(), 0.0f) << "the lose screen stands over a frozen level";
   EXPECT_NE(std::find(analytics.calls.begin(), analytics.calls.end(), "Lv_5_L"), analytics.calls.end());
@@ -246,7 +254,7 @@ TEST_F(GamePlayControllerTest, PauseFreezesTimeTweensAndShowsThePauseScreenAndTo
   level->TogglePause();
   EXPECT_EQ(level->gameState(), GameState::Pause);
   EXPECT_EQ(engine.time().timeScale(), 0.0f);
-  EXPECT_EQ(popups->pauseShown(), 1);
+  EXPECT_TRUE(popups->pausePopup->gameObject().activeSelf());
   level->TogglePause();
   EXPECT_EQ(level->gameState(), GameState::Playing);
   EXPECT_EQ(engine.time().timeScale(), 1.0f);

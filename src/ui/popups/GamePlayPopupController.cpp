@@ -1,46 +1,29 @@
 #include "ui/popups/GamePlayPopupController.h"
 
-#include "level/GamePlayController.h"
-#include "level/LoadSceneController.h"
-#include "platform/app/Engine.h"
-#include "platform/object/GameObject.h"
+engine::Ref<GamePlayPopupController>& GamePlayPopupController::_instance() {
+  static engine::Ref<GamePlayPopupController> instance;
+  return instance;
+}
+
+void GamePlayPopupController::Awake() {
+  if (!_instance()) _instance() = engine::Ref<GamePlayPopupController>(this);
+}
 
 void GamePlayPopupController::Fields(engine::data::FieldVisitor& f) {
-  f("pausePanel", pausePanel);
-  f("losePanel", losePanel);
+  PopupController::Fields(f);
+  f("pausePopup", pausePopup);
+  f("losePopup", losePopup);
+  f("notificationInGame", notificationInGame);
 }
 
 void GamePlayPopupController::ShowPausePopup() {
-  ++_pauseShown;
-  _losing = false;
-  Open(pausePanel);
+  Open<StandInPausePopup>(pausePopup, WhenOpen::Reopen, [](StandInPausePopup& popup) { popup.Init(); });
 }
 
 void GamePlayPopupController::ShowLosePopup() {
-  ++_loseShown;
-  _losing = true;
-  Open(losePanel);
+  Open<StandInLosePopup>(losePopup, WhenOpen::Reopen, [](StandInLosePopup& popup) { popup.Init(); });
 }
 
-void GamePlayPopupController::Open(engine::Ref<engine::GameObject>& panel) {
-  if (panel) panel->SetActive(true);
-  const engine::Ref<GamePlayPopupController> self(this);
-  _back = engine::ui::BackKeySubscription(engine(), [self] {
-    if (self) self->CloseTop();
-    return true;
-  });
-}
-
-void GamePlayPopupController::CloseTop() {
-  if (!_back.active()) return;
-  _back.Reset();
-  if (pausePanel) pausePanel->SetActive(false);
-  if (losePanel) losePanel->SetActive(false);
-  GamePlayController* level = GamePlayController::Instance();
-  if (!level) return;
-  if (_losing) {
-    LoadSceneController::LoadLevel(engine(), level->level);
-  } else {
-    level->TogglePause();
-  }
+void GamePlayPopupController::ShowNotificationText(const std::string&) {
+  Open(notificationInGame, WhenOpen::Reopen);
 }

@@ -1,39 +1,41 @@
 #pragma once
-// Narrow stand-in for the level's popup manager until the pause and lose
-// screens exist: each "screen" is a panel of the level's interface that the
-// back key (or a click on the panel) closes. Closing the pause panel resumes;
-// closing the lose panel restarts the level.
-#include "core/SceneSingleton.h"
+#include <string>
+
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Ref.h"
-#include "platform/ui/BackKeySubscription.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupController.h"
+#include "ui/popups/StandInLosePopup.h"
+#include "ui/popups/StandInPausePopup.h"
 
-namespace engine {
-class GameObject;
-}
-
-class GamePlayPopupController : public SceneSingleton<GamePlayPopupController> {
+// The popup manager of a level scene. None of its show operations checks
+// whether the popup is already open; each does nothing while its popup is
+// not wired.
+class GamePlayPopupController final : public PopupController {
   TR_COMPONENT(GamePlayPopupController)
 
  public:
-  engine::Ref<engine::GameObject> pausePanel;
-  engine::Ref<engine::GameObject> losePanel;
+  // Until PausePopup and LosePopup exist, the level's stand-ins.
+  engine::Ref<StandInPausePopup> pausePopup;
+  engine::Ref<StandInLosePopup> losePopup;
+  // NotificationInGame, typed as a plain popup until it exists.
+  engine::Ref<BasePopup> notificationInGame;
+
+  // The first manager created in the scene; null in a scene without one.
+  static GamePlayPopupController* Instance() { return _instance().get(); }
 
   void Fields(engine::data::FieldVisitor& f) override;
 
+  // GamePlayController.Pause calls it once the level is frozen.
   void ShowPausePopup();
+  // The end of GamePlayController.Lose.
   void ShowLosePopup();
-  // Closes whichever panel is open (the panels' click event calls it).
-  void CloseTop();
+  // The rewarded-ad gate's notice in levels.
+  void ShowNotificationText(const std::string& description);
 
-  int pauseShown() const { return _pauseShown; }
-  int loseShown() const { return _loseShown; }
+ protected:
+  void Awake() override;
 
  private:
-  void Open(engine::Ref<engine::GameObject>& panel);
-
-  engine::ui::BackKeySubscription _back;
-  bool _losing = false;
-  int _pauseShown = 0;
-  int _loseShown = 0;
+  static engine::Ref<GamePlayPopupController>& _instance();
 };

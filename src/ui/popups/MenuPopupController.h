@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/data/FieldVisitor.h"
+#include "platform/object/Ref.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupController.h"
+#include "ui/popups/PurchaseType.h"
+
+// The popup manager of the menu scene. Every show operation except the two
+// congratulations ones does nothing while its popup is already open; each
+// does nothing while its popup is not wired.
+//
+// Each popup field is typed as a plain popup until its class exists; its show
+// operation then changes the field's type and initialises it (with the
+// operation's arguments) before opening.
+class MenuPopupController final : public PopupController {
+  TR_COMPONENT(MenuPopupController)
+
+ public:
+  engine::Ref<BasePopup> winPopup;
+  engine::Ref<BasePopup> skinPopup;
+  engine::Ref<BasePopup> congratsPopup;
+  engine::Ref<BasePopup> purchaseSuccessPopup;
+  engine::Ref<BasePopup> skinExpiredPopup;
+  engine::Ref<BasePopup> notEnoughCoinPopup;
+  engine::Ref<BasePopup> spinPopup;
+  engine::Ref<BasePopup> purchaseSuccessPopupWithDoubleValue;
+  engine::Ref<BasePopup> missionPopup;
+  engine::Ref<BasePopup> ratingPopup;
+  engine::Ref<BasePopup> dailyGiftPopup;
+  engine::Ref<BasePopup> giftPopup;
+
+  // The first manager created in the scene; null in a scene without one.
+  static MenuPopupController* Instance() { return _instance().get(); }
+
+  void Fields(engine::data::FieldVisitor& f) override;
+
+  void ShowWinPopup();
+  // Opens the skin tab 0.
+  void ShowSkinPopup();
+  // Pushes the popup again when it is already open.
+  void ShowCongratsPopup(const std::string& skin);
+  // The skins one after another from index 0, then `callback`. Pushes again when open.
+  void ShowUnlockSkinsPopup(const std::vector<std::string>& skins, Action callback);
+  void ShowPurchaseSuccess(PurchaseType type, int64_t value, Action complete);
+  void ShowSkinExpired();
+  void ShowNotEnoughCoinPopup(Action callback);
+  void ShowSpinPopup();
+  void ShowPurchaseSuccessDoubleValue(PurchaseType type, int64_t value, Action complete);
+  void ShowMissionPopup();
+  void ShowRatingPopup();
+  void ShowDailyGiftPopup();
+  void ShowGiftPopup();
+
+ protected:
+  void Awake() override;
+
+ private:
+  static engine::Ref<MenuPopupController>& _instance();
+};

@@ -1,0 +1,49 @@
+#include "ui/popups/PopupRegistration.h"
+
+#include <string>
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/data/MethodRegistry.h"
+#include "services/RewardedAdNotices.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/GamePlayPopupController.h"
+#include "ui/popups/MenuPopupController.h"
+#include "ui/popups/StandInLosePopup.h"
+#include "ui/popups/StandInPausePopup.h"
+
+namespace {
+
+void RegisterMethods(engine::data::MethodRegistry& methods) {
+  methods.Add<BasePopup>("Close", &BasePopup::Close);
+  methods.Add<PopupController>("LockScene", &PopupController::LockScene);
+}
+
+// A notice is taken only where the scene's manager has a popup for it;
+// otherwise the gate writes its log line.
+void ConnectNotices() {
+  RewardedAdNotices::ConnectMenu([](const std::string& title, const std::string& description) {
+    MenuPopupController* popups = MenuPopupController::Instance();
+    if (!popups || !popups->notificationPopup) return false;
+    popups->ShowNotification(title, description, {});
+    return true;
+  });
+  RewardedAdNotices::ConnectGame([](const std::string& text) {
+    GamePlayPopupController* popups = GamePlayPopupController::Instance();
+    if (!popups || !popups->notificationInGame) return false;
+    popups->ShowNotificationText(text);
+    return true;
+  });
+}
+
+}  // namespace
+
+void RegisterPopupComponents() {
+  auto& components = engine::data::ComponentRegistry::Global();
+  components.Register<BasePopup>();
+  components.Register<StandInPausePopup>();
+  components.Register<StandInLosePopup>();
+  components.Register<GamePlayPopupController>();
+  components.Register<MenuPopupController>();
+  static const bool once = (RegisterMethods(engine::data::MethodRegistry::Global()), ConnectNotices(), true);
+  (void)once;
+}

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "PopupFixture.h"
+#include "platform/ui/BackKeySubscription.h"
+#include "ui/popups/GamePlayPopupController.h"
+#include "ui/popups/MenuPopupController.h"
+
+namespace popups_test {
+namespace {
+
+class PopupControllerTest : public PopupFixture {
+ protected:
+  static int Opened(const Log& log, const std::string& name) {
+    return static_cast<int>(std::count(log.begin(), log.end(), "open:" + name));
+  }
+  void CloseAll(PopupController& manager) {
+    while (BasePopup* top = manager.TopPopup()) top->Close();
+  }
+};
+
+TEST_F(PopupControllerTest, StackedPopupsTakeOrdersTenApartWithTheManagerJustBelowTheTop) {
+  PopupController& manager = Manager<PopupController>();
+  BasePopup& a = Popup("A");
+  BasePopup& b = Popup("B");
+  BasePopup& c = Popup("C");
+  for (BasePopup* popup : {&a, &b, &c}) Open(*popup, manager);
+  EXPECT_EQ(a.GetSortingOrder(), 10);
+  EXPECT_EQ(b.GetSortingOrder(), 20);
+  EXPECT_EQ(c.GetSortingOrder(), 30);
+  EXPECT_EQ(manager.CanvasSortingOrder(), 20);
+
+  c.Close();
+  Frames(kAnimationFrames);
+  EXPECT_EQ(manager.CanvasSortingOrder(), 10);
+  b.Close();
+  a.Close();
+  Frames(kAnimationFrames);
+  EXPECT_EQ(manager.StackCount(), 0);
+  EXPECT_EQ(manager.CanvasSortingOrder(), 0);
+}
+
+// A popup below the top that finishes closing still releases the top entry.
+TEST_F(PopupControllerTest, AFinishedClosingReleasesTheTopEntry) {
+  PopupController& manager = Manager<PopupController>();
+  BasePopup& a = Popup("A");
+  BasePopup& b = Popup("B");
+  BasePopup& c = Popup("C");
+  for (BasePopup* popup : {&a, &b, &c}) Open(*popup, manager);
+  b.Close();
+  Frames(kAnimationFrames);
+  EXPECT_EQ(manager.StackCount(), 2);
+  EXPECT_EQ(manager.TopPopup(), &b);
+  EXPECT_TRUE(Active(c));
+  EXPECT_EQ(manager.CanvasSortingOrder(), 10);
+}
+
+TEST_F(PopupControllerTest, TheBackKeyClosesOnlyTheTopPopupOrElseReleasesTheLockAndPassesOn) {
+  int passedOn = 0;
+  const BackKeySubscription older(engine, [&passedOn] {
+    ++passedOn;
+    return true;
+  });
+  PopupController& manager = Manager<PopupController>();
+  Canvas& lock = MakeCanvas("Lock");
+  manager.lockSceneCanvas = &lock;
+
+  BackKey();
+  EXPECT_FALSE(lock.enabled());
+  EXPECT_EQ(passedOn, 1) << "with no popup open the key goes on (in a level: to the pause button)";
+
+  BasePopup& below = Popup("A");
+  BasePopup& top = Popup("B");
+  Open(below, manager);
+  Open(top, manager);
+  Frames(kAnimationFrames);
+  lock.SetEnabled(true);
+  log.clear();
+  BackKey();
+  Frames(kAnimationFrames);
+  EXPECT_EQ(log, (Log{"close:B", "closed:B"}));
+  EXPECT_TRUE(Active(below));
+  EXPECT_EQ(manager.TopPopup(), &below);
+  EXPECT_TRUE(lock.enabled()) << "closing leaves the lock alone";
+  EXPECT_EQ(passedOn, 1);
+}
+
+// Each operation opens its own field's popup; the menu's ignore a popup
+// already open, except the two congratulations ones, which push it again.
+TEST_F(PopupControllerTest, MenuShowOperationsOpenTheirPopupOnceOrAgainAsEachIsMeant) {
+  MenuPopupController& menu = Manager<MenuPopupController>();
+  using Field = engine::Ref<BasePopup> MenuPopupController::*;
+  const struct {
+    const char* name;
+    Field field;
+    std::function<void(MenuPopupController&)> show;
+    int stackedAfterTwo;
+  } cases[] = {
+      {"ShowWinPopup", &MenuPopupController::winPopup, [](auto& m) { m.ShowWinPopup(); }, 1},
+      {"ShowSkinPopup", &MenuPopupController::skinPopup, [](auto& m) { m.ShowSkinPopup(); }, 1},
+      {"ShowCongratsPopup", &MenuPopupController::congratsPopup, [](auto& m) { m.ShowCongratsPopup("7"); }, 2},
+      {"ShowUnlockSkinsPopup", &MenuPopupController::congratsPopup,
+       [](auto& m) { m.ShowUnlockSkinsPopup({"7", "8"}, {}); }, 2},
+      {"ShowPurchaseSuccess", &MenuPopupController::purchaseSuccessPopup,
+       [](auto& m) { m.ShowPurchaseSuccess(PurchaseType::FreeCoin, 100, {}); }, 1},
+      {"ShowSkinExpired", &MenuPopupController::skinExpiredPopup, [](auto& m) { m.ShowSkinExpired(); }, 1},
+      {"ShowNotEnoughCoinPopup", &MenuPopupController::notEnoughCoinPopup,
+       [](auto& m) { m.ShowNotEnoughCoinPopup({}); }, 1},
+      {"ShowSpinPopup", &MenuPopupController::spinPopup, [](auto& m) { m.ShowSpinPopup(); }, 1},
+      {"ShowPurchaseSuccessDoubleValue", &MenuPopupController::purchaseSuccessPopupWithDoubleValue,
+       [](auto& m) { m.ShowPurchaseSuccessDoubleValue(PurchaseType::FreeLife, 2, {}); }, 1},
+      {"ShowMissionPopup", &MenuPopupController::missionPopup, [](auto& m) { m.ShowMissionPopup(); }, 1},
+      {"ShowRatingPopup", &MenuPopupController::ratingPopup, [](auto& m) { m.ShowRatingPopup(); }, 1},
+      {"ShowDailyGiftPopup", &MenuPopupController::dailyGiftPopup, [](auto& m) { m.ShowDailyGiftPopup(); }, 1},
+      {"ShowGiftPopup", &MenuPopupController::giftPopup, [](auto& m) { m.ShowGiftPopup(); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show(menu);
+    EXPECT_EQ(menu.StackCount(), 0) << "nothing wired, nothing opens";
+
+    BasePopup& popup = Popup(c.name, PopupDisplayType::None);
+    menu.*c.field = &popup;
+    log.clear();
+    c.show(menu);
+    c.show(menu);
+    EXPECT_TRUE(Active(popup));
+    EXPECT_EQ(menu.StackCount(), c.stackedAfterTwo);
+    EXPECT_EQ(Opened(log, c.name), c.stackedAfterTwo);
+    EXPECT_EQ(popup.GetSortingOrder(), 10 * c.stackedAfterTwo);
+    CloseAll(menu);
+    menu.*c.field = nullptr;
+  }
+}
+
+TEST_F(PopupControllerTest, LevelShowOperationsAndTheNoticeOpenAgainWhenAlreadyOpen) {
+  GamePlayPopupController& level = Manager<GamePlayPopupController>();
+  StandInPausePopup& pause = Popup<StandInPausePopup>("Pause", PopupDisplayType::None);
+  StandInLosePopup& lose = Popup<StandInLosePopup>("Lose", PopupDisplayType::None);
+  BasePopup& notice = Popup("Notice", PopupDisplayType::None);
+  BasePopup& generic = Popup("Generic", PopupDisplayType::None);
+  const struct {
+    const char* name;
+    std::function<void()> show;
+  } cases[] = {
+      {"Pause", [&] { level.ShowPausePopup(); }},
+      {"Lose", [&] { level.ShowLosePopup(); }},
+      {"Notice", [&] { level.ShowNotificationText("No ads"); }},
+      {"Generic", [&] { level.ShowNotification("Oops", "No connection", {}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    EXPECT_EQ(level.StackCount(), 0) << "nothing wired, nothing opens";
+  }
+  level.pausePopup = &pause;
+  level.losePopup = &lose;
+  level.notificationInGame = &notice;
+  level.notificationPopup = &generic;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    c.show();
+    c.show();
+    EXPECT_EQ(level.StackCount(), 2);
+    EXPECT_EQ(Opened(log, c.name), 2);
+    CloseAll(level);
+  }
+}
+
+TEST_F(PopupControllerTest, TheFirstManagerOfASceneIsItsInstance) {
+  GamePlayPopupController& first = Manager<GamePlayPopupController>();
+  scene().CreateGameObject("Second").AddComponent<GamePlayPopupController>();
+  EXPECT_EQ(GamePlayPopupController::Instance(), &first);
+  MenuPopupController& menu = scene().CreateGameObject("Menu").AddComponent<MenuPopupController>();
+  scene().CreateGameObject("Menu 2").AddComponent<MenuPopupController>();
+  EXPECT_EQ(MenuPopupController::Instance(), &menu);
+}
+
+// The backdrop follows the player's level, from the menu's manager when one
+// is alive, else from the level's.
+TEST_F(PopupControllerTest, TheBackdropIsTheForestUpToLevelFiftyThenTheFactory) {
+  GamePlayPopupController& level = Manager<GamePlayPopupController>();
+  level.forestImg = "forest/background";
+  level.factoryImg = "factory/background";
+  BasePopup& popup = Popup("A", PopupDisplayType::None);
+  popup.shadowBackground = &ImageAt("Backdrop", popup, {0, 0}, {1280, 720});
+  const struct {
+    int level;
+    bool menu;
+    const char* picture;
+  } cases[] = {{50, false, "forest/background"},
+               {51, false, "factory/background"},
+               {51, true, "menu/factory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    while (UserDataController::GetCurrentLevel() < c.level)
+      UserDataController::UpdateLevel(UserDataController::GetCurrentLevel());
+    if (c.menu) {
+      auto& menu = scene().CreateGameObject("Menu").AddComponent<MenuPopupController>();
+      menu.forestImg = "menu/forest";
+      menu.factoryImg = "menu/factory";
+    }
+    Open(popup, level);
+    EXPECT_EQ(popup.shadowBackground->sprite.name(), c.picture);
+    popup.Close();
+  }
+}
+
+}  // namespace
+}  // namespace popups_test
