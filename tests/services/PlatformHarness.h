@@ -10,20 +10,9 @@
 #include "platform/services/FixedReachability.h"
 #include "platform/services/ManualWorker.h"
 #include "platform/services/PlatformServices.h"
+#include "support/RecordingUrlOpener.h"
 
 namespace services_game_test {
-
-class RecordingUrlOpener final : public engine::IUrlOpener {
- public:
-  explicit RecordingUrlOpener(std::vector<std::string>& opened) : opened_(opened) {}
-  bool OpenUrl(std::string_view url) override {
-    opened_.emplace_back(url);
-    return true;
-  }
-
- private:
-  std::vector<std::string>& opened_;
-};
 
 struct PlatformSetup {
   engine::AdNetworkMode adMode = engine::AdNetworkMode::Fill;

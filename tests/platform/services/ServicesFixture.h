@@ -12,24 +12,12 @@
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/ManualWorker.h"
 #include "platform/services/PlatformServices.h"
+#include "support/RecordingUrlOpener.h"
 #include "platform/services/WorkerThread.h"
 
 namespace services_test {
 
 using namespace engine;
-
-// Remembers the web addresses it is asked to open, and opens none.
-class RecordingUrlOpener final : public IUrlOpener {
- public:
-  explicit RecordingUrlOpener(std::vector<std::string>& opened) : opened_(opened) {}
-  bool OpenUrl(std::string_view url) override {
-    opened_.emplace_back(url);
-    return true;
-  }
-
- private:
-  std::vector<std::string>& opened_;
-};
 
 struct HarnessOptions {
   bool windowed = false;  // creates the overlays (drawn only if a test builds a picture)
