@@ -59,6 +59,6 @@ void BM_LevelFrame(benchmark::State& state) {
   state.counters["frame_us"] = frameUs;
   state.counters["ratio"] = stepUs > 0.0 ? frameUs / stepUs : 0.0;
 }
-BENCHMARK(BM_LevelFrame)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->DenseRange(1, 12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
