@@ -10,12 +10,8 @@
 
 #include "core/GameRegistration.h"
 #include "platform/app/Engine.h"
-#include "platform/camera_rig/CameraRigComponents.h"
-#include "platform/input/InputComponents.h"
-#include "platform/physics/PhysicsRegistration.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/skeleton/SkeletonComponents.h"
 #include "services/AnalyticsEvents.h"
 #include "services/GameServices.h"
 
@@ -23,11 +19,7 @@ namespace {
 
 void RegisterEverything() {
   static const bool done = [] {
-    engine::RegisterRenderComponents();
-    engine::RegisterSkeletonComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterInputComponents();
-    engine::RegisterCameraRigComponents();
+    engine::RegisterPlatformComponents();
     RegisterGameComponents();
     GameServices::Install({});  // saves and analytics in memory
     return true;

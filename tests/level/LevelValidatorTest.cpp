@@ -7,9 +7,7 @@
 #include "platform/storage/ScratchDir.h"
 #include "core/GameRegistration.h"
 #include "platform/app/Engine.h"
-#include "platform/camera_rig/CameraRigComponents.h"
-#include "platform/physics/PhysicsRegistration.h"
-#include "platform/render/RenderComponents.h"
+#include "platform/app/PlatformComponents.h"
 
 namespace {
 
@@ -37,9 +35,7 @@ struct LevelValidatorTest : ::testing::Test {
   ScratchDir dir;
 
   static void SetUpTestSuite() {
-    engine::RegisterRenderComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterCameraRigComponents();
+    engine::RegisterPlatformComponents();
     RegisterGameComponents();
   }
 

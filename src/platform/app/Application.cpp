@@ -6,15 +6,11 @@
 
 #include "platform/app/ExitCode.h"
 #include "platform/app/FramePacer.h"
-#include "platform/camera_rig/CameraRigComponents.h"
-#include "platform/input/InputComponents.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsRegistration.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/services/PlatformServices.h"
-#include "platform/skeleton/SkeletonComponents.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/render/Screenshot.h"
@@ -44,11 +40,7 @@ Application::Application(Settings settings, std::string startScene)
       engine_(EngineOptions{settings_.seed, settings_.headless ? std::function<double()>{} : [this] { return Now(); },
                             settings_.assetDir.empty() ? data::AssetDatabase::DefaultRoot() : settings_.assetDir}),
       trace_(settings_.trace) {
-  RegisterRenderComponents();
-  RegisterSkeletonComponents();
-  RegisterPhysicsComponents();
-  RegisterInputComponents();
-  RegisterCameraRigComponents();
+  RegisterPlatformComponents();
   Physics(engine_);  // first, so the physics step runs before later fixed-step hooks
   CreatePlatformServices(settings_, engine_, servicesError_);
   trace_.SetVelocityProbe([](const GameObject& go) {
