@@ -19,14 +19,11 @@
 #include "sound/SoundRegistration.h"
 #include "ui/popups/PopupRegistration.h"
 #include "ui/widgets/WidgetRegistration.h"
-#include "ui/scenes/MenuStartButton.h"
-#include "ui/scenes/TitleCard.h"
+#include "ui/scenes/SceneRegistration.h"
 
 void RegisterGameComponents() {
   auto& components = engine::data::ComponentRegistry::Global();
   components.Register<AutoGarbageCollect>();
-  components.Register<TitleCard>();
-  components.Register<MenuStartButton>();
   RegisterSoundComponents();
   RegisterCoreComponents();
   RegisterCharacterComponents();
@@ -43,5 +40,6 @@ void RegisterGameComponents() {
   RegisterPlayerComponents();
   RegisterWidgetComponents();
   RegisterPopupComponents();
+  RegisterSceneComponents();
   RegisterServiceComponents();
 }

@@ -31,6 +31,7 @@
 #include "platform/ui/UiComponents.h"
 #include "player/Config.h"
 #include "player/UserDataController.h"
+#include "platform/ui/Button.h"
 #include "ui/popups/GamePlayPopupController.h"
 
 namespace {
@@ -255,15 +256,17 @@ TEST_F(LevelScene, EscapePausesTheLevelAndEscapeAgainResumesIt) {
   EXPECT_EQ(level->gameState(), GameState::Playing) << "the second Escape closed the popup, it did not pause again";
 }
 
-TEST_F(LevelScene, ClosingTheLosePopupRestartsTheLevel) {
+// The lose popup counts down over the frozen level; its replay then restarts it.
+TEST_F(LevelScene, TheLosePopupsReplayRestartsTheLevel) {
   GamePlayPopupController* popups = GamePlayPopupController::Instance();
   ASSERT_NE(popups, nullptr);
   ASSERT_TRUE(popups->losePopup);
   const engine::Ref<GamePlayController> lost(level);
   engine.time().SetTimeScale(0.0f);  // as a loss leaves the level
   popups->ShowLosePopup();
-  engine.StepFrames(31);
-  Tap(Key::Escape);
+  engine.StepFrames(31 + 4 * 60 + 2);  // opened, then 3, 2, 1, 0
+  ASSERT_TRUE(popups->losePopup->replayButton->IsInteractable());
+  popups->losePopup->replayButton->onClick.Invoke();
   engine.StepFrames(2);
   EXPECT_FALSE(lost) << "the lost level is gone";
   EXPECT_NE(GamePlayController::Instance(), nullptr);

@@ -78,8 +78,8 @@ struct GamePlayControllerTest : BallFixture {
     rig = &scene().CreateGameObject("Camera").AddComponent<engine::CameraFollow>();
     rig->AddTarget(blue.object().transform());
     popups = &scene().CreateGameObject("Popups").AddComponent<GamePlayPopupController>();
-    popups->pausePopup = &StandIn<StandInPausePopup>("PausePopup");
-    popups->losePopup = &StandIn<StandInLosePopup>("LosePopup");
+    popups->pausePopup = &StandIn<PausePopup>("PausePopup");
+    popups->losePopup = &StandIn<LosePopup>("LosePopup");
     scene().CreateGameObject("Coins").AddComponent<CoinCollector>();
     Frames(2);  // scene start, and the balls settle on the ground
   }

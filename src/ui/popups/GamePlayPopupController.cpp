@@ -17,13 +17,14 @@ void GamePlayPopupController::Fields(engine::data::FieldVisitor& f) {
 }
 
 void GamePlayPopupController::ShowPausePopup() {
-  Open<StandInPausePopup>(pausePopup, WhenOpen::Reopen, [](StandInPausePopup& popup) { popup.Init(); });
+  Open<PausePopup>(pausePopup, WhenOpen::Reopen, [](PausePopup& popup) { popup.Init(); });
 }
 
 void GamePlayPopupController::ShowLosePopup() {
-  Open<StandInLosePopup>(losePopup, WhenOpen::Reopen, [](StandInLosePopup& popup) { popup.Init(); });
+  Open<LosePopup>(losePopup, WhenOpen::Reopen, [](LosePopup& popup) { popup.Init(); });
 }
 
-void GamePlayPopupController::ShowNotificationText(const std::string&) {
-  Open(notificationInGame, WhenOpen::Reopen);
+void GamePlayPopupController::ShowNotificationText(const std::string& description) {
+  Open<NotificationInGame>(notificationInGame, WhenOpen::Reopen,
+                           [&description](NotificationInGame& popup) { popup.Initialized(description); });
 }

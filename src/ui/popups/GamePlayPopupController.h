@@ -4,9 +4,10 @@
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Ref.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/LosePopup.h"
+#include "ui/popups/NotificationInGame.h"
+#include "ui/popups/PausePopup.h"
 #include "ui/popups/PopupController.h"
-#include "ui/popups/StandInLosePopup.h"
-#include "ui/popups/StandInPausePopup.h"
 
 // The popup manager of a level scene. None of its show operations checks
 // whether the popup is already open; each does nothing while its popup is
@@ -15,11 +16,9 @@ class GamePlayPopupController final : public PopupController {
   TR_COMPONENT(GamePlayPopupController)
 
  public:
-  // Until PausePopup and LosePopup exist, the level's stand-ins.
-  engine::Ref<StandInPausePopup> pausePopup;
-  engine::Ref<StandInLosePopup> losePopup;
-  // NotificationInGame, typed as a plain popup until it exists.
-  engine::Ref<BasePopup> notificationInGame;
+  engine::Ref<PausePopup> pausePopup;
+  engine::Ref<LosePopup> losePopup;
+  engine::Ref<NotificationInGame> notificationInGame;
 
   // The first manager created in the scene; null in a scene without one.
   static GamePlayPopupController* Instance() { return _instance().get(); }

@@ -1,5 +1,7 @@
 #include "ui/popups/MenuPopupController.h"
 
+#include <utility>
+
 engine::Ref<MenuPopupController>& MenuPopupController::_instance() {
   static engine::Ref<MenuPopupController> instance;
   return instance;
@@ -25,33 +27,47 @@ void MenuPopupController::Fields(engine::data::FieldVisitor& f) {
   f("giftPopup", giftPopup);
 }
 
-void MenuPopupController::ShowWinPopup() { Open(winPopup, WhenOpen::Ignore); }
+void MenuPopupController::ShowWinPopup() {
+  Open<WinPopup>(winPopup, WhenOpen::Ignore, [](WinPopup& popup) { popup.Initialized(); });
+}
 
 void MenuPopupController::ShowSkinPopup() { Open(skinPopup, WhenOpen::Ignore); }
 
-void MenuPopupController::ShowCongratsPopup(const std::string&) { Open(congratsPopup, WhenOpen::Reopen); }
-
-void MenuPopupController::ShowUnlockSkinsPopup(const std::vector<std::string>&, Action) {
-  Open(congratsPopup, WhenOpen::Reopen);
+void MenuPopupController::ShowCongratsPopup(const std::string& skin) {
+  Open<CongratsPopup>(congratsPopup, WhenOpen::Reopen, [&skin](CongratsPopup& popup) { popup.Initialized(skin); });
 }
 
-void MenuPopupController::ShowPurchaseSuccess(PurchaseType, int64_t, Action) {
-  Open(purchaseSuccessPopup, WhenOpen::Ignore);
+void MenuPopupController::ShowUnlockSkinsPopup(const std::vector<std::string>& skins, Action callback) {
+  Open<CongratsPopup>(congratsPopup, WhenOpen::Reopen,
+                      [&](CongratsPopup& popup) { popup.Initialized(skins, 0, std::move(callback)); });
+}
+
+void MenuPopupController::ShowPurchaseSuccess(PurchaseType type, int64_t value, Action complete) {
+  Open<PurchaseSuccessPopup>(purchaseSuccessPopup, WhenOpen::Ignore, [&](PurchaseSuccessPopup& popup) {
+    popup.Initialized(type, value, std::move(complete));
+  });
 }
 
 void MenuPopupController::ShowSkinExpired() { Open(skinExpiredPopup, WhenOpen::Ignore); }
 
-void MenuPopupController::ShowNotEnoughCoinPopup(Action) { Open(notEnoughCoinPopup, WhenOpen::Ignore); }
+void MenuPopupController::ShowNotEnoughCoinPopup(Action callback) {
+  Open<NotEnoughCoinPopup>(notEnoughCoinPopup, WhenOpen::Ignore,
+                           [&](NotEnoughCoinPopup& popup) { popup.Initialized(std::move(callback)); });
+}
 
 void MenuPopupController::ShowSpinPopup() { Open(spinPopup, WhenOpen::Ignore); }
 
-void MenuPopupController::ShowPurchaseSuccessDoubleValue(PurchaseType, int64_t, Action) {
-  Open(purchaseSuccessPopupWithDoubleValue, WhenOpen::Ignore);
+void MenuPopupController::ShowPurchaseSuccessDoubleValue(PurchaseType type, int64_t value, Action complete) {
+  Open<PurchaseSuccessPopupWithDoubleValue>(
+      purchaseSuccessPopupWithDoubleValue, WhenOpen::Ignore,
+      [&](PurchaseSuccessPopupWithDoubleValue& popup) { popup.Initialized(type, value, std::move(complete)); });
 }
 
 void MenuPopupController::ShowMissionPopup() { Open(missionPopup, WhenOpen::Ignore); }
 
-void MenuPopupController::ShowRatingPopup() { Open(ratingPopup, WhenOpen::Ignore); }
+void MenuPopupController::ShowRatingPopup() {
+  Open<RatingPopup>(ratingPopup, WhenOpen::Ignore, [](RatingPopup& popup) { popup.Initialized(); });
+}
 
 void MenuPopupController::ShowDailyGiftPopup() { Open(dailyGiftPopup, WhenOpen::Ignore); }
 

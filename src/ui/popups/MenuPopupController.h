@@ -6,8 +6,14 @@
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Ref.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/CongratsPopup.h"
+#include "ui/popups/NotEnoughCoinPopup.h"
 #include "ui/popups/PopupController.h"
+#include "ui/popups/PurchaseSuccessPopup.h"
+#include "ui/popups/PurchaseSuccessPopupWithDoubleValue.h"
 #include "ui/popups/PurchaseType.h"
+#include "ui/popups/RatingPopup.h"
+#include "ui/popups/WinPopup.h"
 
 // The popup manager of the menu scene. Every show operation except the two
 // congratulations ones does nothing while its popup is already open; each
@@ -20,16 +26,16 @@ class MenuPopupController final : public PopupController {
   TR_COMPONENT(MenuPopupController)
 
  public:
-  engine::Ref<BasePopup> winPopup;
+  engine::Ref<WinPopup> winPopup;
   engine::Ref<BasePopup> skinPopup;
-  engine::Ref<BasePopup> congratsPopup;
-  engine::Ref<BasePopup> purchaseSuccessPopup;
+  engine::Ref<CongratsPopup> congratsPopup;
+  engine::Ref<PurchaseSuccessPopup> purchaseSuccessPopup;
   engine::Ref<BasePopup> skinExpiredPopup;
-  engine::Ref<BasePopup> notEnoughCoinPopup;
+  engine::Ref<NotEnoughCoinPopup> notEnoughCoinPopup;
   engine::Ref<BasePopup> spinPopup;
-  engine::Ref<BasePopup> purchaseSuccessPopupWithDoubleValue;
+  engine::Ref<PurchaseSuccessPopupWithDoubleValue> purchaseSuccessPopupWithDoubleValue;
   engine::Ref<BasePopup> missionPopup;
-  engine::Ref<BasePopup> ratingPopup;
+  engine::Ref<RatingPopup> ratingPopup;
   engine::Ref<BasePopup> dailyGiftPopup;
   engine::Ref<BasePopup> giftPopup;
 

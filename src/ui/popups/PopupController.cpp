@@ -58,8 +58,11 @@ void PopupController::LockScene(bool active) {
   if (lockSceneCanvas) lockSceneCanvas->SetEnabled(active);
 }
 
-void PopupController::ShowNotification(const std::string&, const std::string&, Action) {
-  Open(notificationPopup, WhenOpen::Reopen);
+void PopupController::ShowNotification(const std::string& title, const std::string& description,
+                                       Action buttonAction) {
+  Open<NotificationPopup>(notificationPopup, WhenOpen::Reopen, [&](NotificationPopup& popup) {
+    popup.Initialized(title, description, std::move(buttonAction));
+  });
 }
 
 engine::TextureRef PopupController::GetBackgroundImg() const {

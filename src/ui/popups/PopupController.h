@@ -11,6 +11,7 @@
 #include "platform/render/TextureRef.h"
 #include "platform/ui/BackKeySubscription.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/NotificationPopup.h"
 
 namespace engine::ui {
 class Canvas;
@@ -34,9 +35,8 @@ class PopupController : public engine::Component {
   // Full-screen canvas that blocks the scene while enabled; may be absent.
   // The managers only ever disable it.
   engine::Ref<engine::ui::Canvas> lockSceneCanvas;
-  // The scene's generic notice. Typed as a plain popup until NotificationPopup
-  // exists; ShowNotification then passes it its texts and action.
-  engine::Ref<BasePopup> notificationPopup;
+  // The scene's generic notice, opened by ShowNotification.
+  engine::Ref<NotificationPopup> notificationPopup;
   engine::TextureRef forestImg;   // backdrop of popups up to level kForestLevels
   engine::TextureRef factoryImg;  // and beyond
 

@@ -6,10 +6,18 @@
 #include "platform/data/MethodRegistry.h"
 #include "services/RewardedAdNotices.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/CongratsPopup.h"
 #include "ui/popups/GamePlayPopupController.h"
 #include "ui/popups/MenuPopupController.h"
-#include "ui/popups/StandInLosePopup.h"
-#include "ui/popups/StandInPausePopup.h"
+#include "ui/popups/LosePopup.h"
+#include "ui/popups/NotEnoughCoinPopup.h"
+#include "ui/popups/NotificationInGame.h"
+#include "ui/popups/NotificationPopup.h"
+#include "ui/popups/PausePopup.h"
+#include "ui/popups/PurchaseSuccessPopup.h"
+#include "ui/popups/PurchaseSuccessPopupWithDoubleValue.h"
+#include "ui/popups/RatingPopup.h"
+#include "ui/popups/WinPopup.h"
 
 namespace {
 
@@ -40,8 +48,16 @@ void ConnectNotices() {
 void RegisterPopupComponents() {
   auto& components = engine::data::ComponentRegistry::Global();
   components.Register<BasePopup>();
-  components.Register<StandInPausePopup>();
-  components.Register<StandInLosePopup>();
+  components.Register<PausePopup>();
+  components.Register<LosePopup>();
+  components.Register<NotificationInGame>();
+  components.Register<WinPopup>();
+  components.Register<NotificationPopup>();
+  components.Register<NotEnoughCoinPopup>();
+  components.Register<PurchaseSuccessPopup>();
+  components.Register<PurchaseSuccessPopupWithDoubleValue>();
+  components.Register<CongratsPopup>();
+  components.Register<RatingPopup>();
   components.Register<GamePlayPopupController>();
   components.Register<MenuPopupController>();
   static const bool once = (RegisterMethods(engine::data::MethodRegistry::Global()), ConnectNotices(), true);

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/data/FieldVisitor.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "sound/SimpleAudio.h"
+
+// The first scene: the logo drops in, the title fades up, the jingle plays,
+// and the menu opens about five seconds in.
+class StartScene final : public engine::Component {
+  TR_COMPONENT(StartScene)
+
+ public:
+  static constexpr int kTargetFrameRate = 300;
+  static constexpr float kIconStartY = 800.0f;
+  static constexpr float kIconEndY = 110.0f;
+  static constexpr float kIconDrop = 1.0f;      // seconds
+  static constexpr float kTitleFade = 2.0f;     // seconds
+  static constexpr double kTitleHold = 2.0;     // seconds of game time before the menu
+  static constexpr double kJingleDelay = 0.45;  // seconds of game time
+
+  engine::Ref<engine::ui::RectTransform> icon;
+  // The title; any graphic (a picture or a label) fades.
+  engine::Ref<engine::ui::Graphic> text;
+  engine::Ref<SimpleAudio> source;
+
+  void Fields(engine::data::FieldVisitor& f) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void ShowTitle();
+  engine::Task OpenMenu();
+  engine::Task PlayJingle();
+};
