@@ -9,16 +9,11 @@
 
 #include "core/GameRegistration.h"
 #include "level_elements/ElementFixture.h"
-#include "platform/camera_rig/CameraRigComponents.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/data/AssetDatabase.h"
 #include "platform/data/Instantiate.h"
 #include "platform/data/Prefab.h"
-#include "platform/input/InputComponents.h"
-#include "platform/physics/PhysicsRegistration.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/skeleton/SkeletonComponents.h"
-#include "platform/ui/UiComponents.h"
 
 namespace {
 
@@ -27,12 +22,7 @@ using elements_test::Vec2;
 namespace fs = std::filesystem;
 
 void RegisterEverything() {
-  engine::RegisterRenderComponents();
-  engine::RegisterSkeletonComponents();
-  engine::RegisterPhysicsComponents();
-  engine::RegisterInputComponents();
-  engine::RegisterCameraRigComponents();
-  engine::RegisterUiComponents();
+  engine::RegisterPlatformComponents();
   RegisterGameComponents();
 }
 

@@ -14,21 +14,16 @@
 #include "characters/CharacterController.h"
 #include "core/GameRegistration.h"
 #include "level/GamePlayController.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/camera_rig/CameraRigComponents.h"
 #include "platform/data/Instantiate.h"
 #include "platform/data/Prefab.h"
-#include "platform/input/InputComponents.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsRegistration.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/skeleton/SkeletonComponents.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiComponents.h"
 #include "player/Config.h"
 #include "player/UserDataController.h"
 #include "platform/ui/Button.h"
@@ -40,12 +35,7 @@ using engine::InputEvent;
 using engine::Key;
 
 void RegisterAll() {
-  engine::RegisterRenderComponents();
-  engine::RegisterSkeletonComponents();
-  engine::RegisterPhysicsComponents();
-  engine::RegisterInputComponents();
-  engine::RegisterCameraRigComponents();
-  engine::RegisterUiComponents();
+  engine::RegisterPlatformComponents();
   RegisterGameComponents();
 }
 

@@ -11,17 +11,12 @@
 
 #include "core/GameRegistration.h"
 #include "level/GamePlayController.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/app/Engine.h"
-#include "platform/camera_rig/CameraRigComponents.h"
-#include "platform/input/InputComponents.h"
 #include "platform/object/Scene.h"
-#include "platform/physics/PhysicsRegistration.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/services/FixedReachability.h"
 #include "platform/services/ManualWorker.h"
 #include "platform/services/PlatformServices.h"
-#include "platform/skeleton/SkeletonComponents.h"
-#include "platform/ui/UiComponents.h"
 #include "player/Config.h"
 #include "player/UserDataController.h"
 #include "services/AnalyticsEvents.h"
@@ -90,12 +85,7 @@ class GameSceneFixture : public ::testing::Test {
 
  private:
   static engine::EngineOptions Options() {
-    engine::RegisterRenderComponents();
-    engine::RegisterSkeletonComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterInputComponents();
-    engine::RegisterCameraRigComponents();
-    engine::RegisterUiComponents();
+    engine::RegisterPlatformComponents();
     RegisterGameComponents();
     return {};
   }

@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "core/GameRegistration.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/app/Engine.h"
-#include "platform/input/InputComponents.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
-#include "platform/physics/PhysicsRegistration.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/services/FixedReachability.h"
 #include "platform/services/ManualWorker.h"
 #include "platform/services/PlatformServices.h"
-#include "platform/skeleton/SkeletonComponents.h"
 #include "player/Config.h"
 #include "player/UserDataController.h"
 #include "ui/scenes/MenuScene.h"
@@ -28,10 +25,7 @@ namespace scenes_test {
 class SceneFileFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    engine::RegisterRenderComponents();
-    engine::RegisterSkeletonComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterInputComponents();
+    engine::RegisterPlatformComponents();
     RegisterGameComponents();
   }
   SceneFileFixture() {
