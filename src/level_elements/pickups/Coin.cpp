@@ -48,7 +48,7 @@ void Coin::FlyTo(engine::Transform& magnet) {
 }
 
 int64_t Coin::Value() const {
-  return UserDataController::GetCurrentLevel() <= pickups::LevelNumber(*this) ? Config::COIN_VALUE_IN_GAME : 1;
+  return UserDataController::GetCurrentLevel() <= pickups::LevelNumber() ? Config::COIN_VALUE_IN_GAME : 1;
 }
 
 void Coin::OnCollect() {

@@ -1,7 +1,5 @@
 #include "level_elements/pickups/PickupSupport.h"
 
-#include <charconv>
-
 #include "characters/CharacterController.h"
 #include "level/GamePlayController.h"
 #include "platform/app/Engine.h"
@@ -29,21 +27,9 @@ void PlayOnce(const engine::Ref<SimpleAudio>& audio) {
   if (audio) audio->Play(false);
 }
 
-int LevelNumber(const engine::Component& inScene) {
-  std::string name = inScene.scene().name();
-  const std::string prefix = "Level ";
-  for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix)) name.erase(at, prefix.size());
-  int level = 0;
-  std::from_chars(name.data(), name.data() + name.size(), level);
-  return level;
-}
-
-CharacterController* BallTagged(const engine::Component& inScene, const std::string& tag) {
-  for (engine::GameObject* go : inScene.scene().RootObjects()) {
-    if (go->tag != tag) continue;
-    if (auto* ball = go->GetComponent<CharacterController>()) return ball;
-  }
-  return nullptr;
+int LevelNumber() {
+  const GamePlayController* level = GamePlayController::Instance();
+  return level ? level->level : 0;
 }
 
 }  // namespace pickups

@@ -1,12 +1,8 @@
 #pragma once
-#include <string>
-
 #include "platform/object/Ref.h"
 #include "platform/object/Component.h"
 #include "platform/object/Transform.h"
 #include "sound/SimpleAudio.h"
-
-class CharacterController;
 
 // What several pickups do alike.
 namespace pickups {
@@ -22,10 +18,7 @@ void CancelControlledMove();
 
 void PlayOnce(const engine::Ref<SimpleAudio>& audio);
 
-// GamePlayController does not carry level, red and blue yet; until it does,
-// these read the same facts from the scene: the number in its name "Level N"
-// and the balls by their tags.
-int LevelNumber(const engine::Component& inScene);
-CharacterController* BallTagged(const engine::Component& inScene, const std::string& tag);
+// The level's number, 0 outside a level.
+int LevelNumber();
 
 }  // namespace pickups

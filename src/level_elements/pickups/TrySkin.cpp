@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/CharacterController.h"
+#include "level/GamePlayController.h"
 #include "level_elements/pickups/PickupSupport.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
@@ -79,8 +80,10 @@ void TrySkin::Take() {
 
 // For this level only: the player record is not touched.
 void TrySkin::ActiveSkin() {
-  for (const char* tag : {"Red", "Blue"})
-    if (CharacterController* ball = pickups::BallTagged(*this, tag)) ball->TrySkin(trySkinName);
+  const GamePlayController* level = GamePlayController::Instance();
+  if (!level) return;
+  for (const auto* ball : {&level->red, &level->blue})
+    if (*ball) (*ball)->TrySkin(trySkinName);
 }
 
 void TrySkin::Fields(engine::data::FieldVisitor& f) {
