@@ -14,6 +14,8 @@ class Asset : public Object {
  public:
   const std::string& path() const { return path_; }
   virtual const char* TypeName() const = 0;
+  // Set by TR_DATA_ASSET, as for components; null for the built-in kinds.
+  virtual const void* TypeId() const { return nullptr; }
 
  private:
   friend class AssetDatabase;

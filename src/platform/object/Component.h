@@ -37,6 +37,9 @@ class Component : public Object {
 
   // The registered type name ("ObjectTrigger"); used by data files and diagnostics.
   virtual const char* TypeName() const = 0;
+  // One address per component class (that of its kTypeName): an exact type
+  // test without dynamic_cast.
+  virtual const void* TypeId() const = 0;
   // Declares the editor fields, by their data-file names, to a visitor.
   virtual void Fields(data::FieldVisitor&) {}
 
@@ -73,5 +76,6 @@ class Component : public Object {
  public:                                                        \
   static constexpr const char* kTypeName = #Type;               \
   const char* TypeName() const override { return kTypeName; }   \
+  const void* TypeId() const override { return &kTypeName; }    \
                                                                 \
  private:

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,13 +81,12 @@ class GameObject final : public Object {
 
  private:
   // The component as a T, or null. A final component type is known by its
-  // name, which spares the much slower dynamic_cast on hot lookups.
+  // type id, which spares the much slower dynamic_cast on hot lookups.
   template <class T>
   static T* As(Component* c) {
     // Only when T names itself (TR_COMPONENT in T, not a base's).
-    if constexpr (std::is_final_v<T> && std::is_same_v<decltype(&T::TypeName), const char* (T::*)() const>) {
-      const char* name = c->TypeName();
-      return name == T::kTypeName || std::strcmp(name, T::kTypeName) == 0 ? static_cast<T*>(c) : nullptr;
+    if constexpr (std::is_final_v<T> && std::is_same_v<decltype(&T::TypeId), const void* (T::*)() const>) {
+      return c->TypeId() == &T::kTypeName ? static_cast<T*>(c) : nullptr;
     } else {
       return dynamic_cast<T*>(c);
     }
