@@ -8,6 +8,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class Renderer2D;
 class Scene;
 class Transform;
 namespace data {
@@ -40,6 +41,9 @@ class Component : public Object {
   // One address per component class (that of its kTypeName): an exact type
   // test without dynamic_cast.
   virtual const void* TypeId() const = 0;
+  // The component as a renderer, or null: the one downcast that the frame's
+  // passes make for every component, so it goes without dynamic_cast.
+  virtual Renderer2D* AsRenderer2D() { return nullptr; }
   // Declares the editor fields, by their data-file names, to a visitor.
   virtual void Fields(data::FieldVisitor&) {}
 

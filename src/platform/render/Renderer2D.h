@@ -16,6 +16,7 @@ namespace engine {
 // top); world renderers first, then screen renderers in their own order.
 class Renderer2D : public Component {
  public:
+  Renderer2D* AsRenderer2D() override { return this; }
   int sortingLayer = 0;
   int sortingOrder = 0;
   Material material = Material::Normal;

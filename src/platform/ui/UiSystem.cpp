@@ -51,7 +51,7 @@ void UiSystem::Visit(Transform& node, int order, int& index) {
   if (const Canvas* canvas = go.GetComponent<Canvas>(); canvas && canvas->overrideSorting) order = canvas->sortingOrder;
   if (const RectTransform* rect = go.GetComponent<RectTransform>()) rect->Layout();
   for (const auto& c : go.components()) {
-    auto* renderer = dynamic_cast<Renderer2D*>(c.get());
+    Renderer2D* renderer = c->AsRenderer2D();
     if (!renderer || renderer->space() != RenderSpace::Screen) continue;
     renderer->sortingLayer = order;
     renderer->sortingOrder = index++;
