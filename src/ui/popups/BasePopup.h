@@ -57,6 +57,9 @@ class BasePopup : public engine::Component {
   // A popup already closing ignores the call, so a back key pressed twice
   // cannot release a second stack entry.
   void Close();
+  // The device's back key with this popup on top: closes it, unless the popup
+  // has a way out of its own.
+  virtual void OnBackKey() { Close(); }
 
   // Order of the popup's own canvas (0 without one).
   int GetSortingOrder() const;

@@ -41,6 +41,9 @@ class LosePopup final : public BasePopup {
 
   // Before every opening.
   void Init();
+  // Closing alone would leave the lost level frozen with nothing on screen:
+  // the back key leaves as the close button does, to the menu.
+  void OnBackKey() override { GoHome(); }
 
  private:
   void Register();

@@ -74,6 +74,6 @@ bool PopupController::OutsideClick() {
     LockScene(false);
     return false;
   }
-  if (BasePopup* top = TopPopup()) top->Close();
+  if (BasePopup* top = TopPopup()) top->OnBackKey();
   return true;
 }

@@ -10,6 +10,7 @@
 #include "GameSceneFixture.h"
 #include "characters/CharacterController.h"
 #include "characters/CharacterHealthPoint.h"
+#include "platform/input/InputSystem.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -89,13 +90,21 @@ TEST_F(LosePopupTest, ReplayReloadsTheLevelAndHomeGoesToTheMenu) {
     const char* way;
     engine::Ref<engine::ui::Button> LosePopup::*button;
     const char* scene;
-  } cases[] = {{"replay", &LosePopup::replayButton, "Level 3"}, {"home", &LosePopup::closeButton, "Menu"}};
+  } cases[] = {{"replay", &LosePopup::replayButton, "Level 3"},
+               {"home", &LosePopup::closeButton, "Menu"},
+               {"back key", nullptr, "Menu"}};  // as home: closing alone would leave the level frozen
   for (const auto& c : cases) {
     SCOPED_TRACE(c.way);
     Lose();
     ASSERT_GT(StepUntil([this] { return lose->replayButton->IsInteractable(); }), 0);
     const engine::Ref<GamePlayController> lost(level());
-    (lose->*c.button)->onClick.Invoke();
+    if (c.button) {
+      (lose->*c.button)->onClick.Invoke();
+    } else {
+      engine::Input(engine).Push(engine::InputEvent::KeyChange(engine::Key::Escape, true));
+      engine.Step();
+      engine::Input(engine).Push(engine::InputEvent::KeyChange(engine::Key::Escape, false));
+    }
     EXPECT_GT(StepUntil([&lost] { return !lost; }, 20), 0);
     EXPECT_EQ(SceneName(), c.scene);
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
