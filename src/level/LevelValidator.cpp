@@ -10,6 +10,8 @@
 #include "level_elements/doors/KeyedGate.h"
 #include "level_elements/hazards/DamageObject.h"
 #include "level_elements/pickups/DoorKey.h"
+#include "level_elements/platforms/TriggerPlatform.h"
+#include "level_elements/switches/StandUpSwitch.h"
 #include "platform/app/Engine.h"
 #include "platform/camera_rig/CameraFollow.h"
 #include "platform/data/SceneFiles.h"
@@ -117,6 +119,13 @@ void CheckHazards(Report& report, const engine::Scene& scene) {
                   ": a hazard without a checkPoint brings the ball back where it started the level");
 }
 
+void CheckSwitches(Report& report, const engine::Scene& scene) {
+  for (const StandUpSwitch* plate : AllOf<StandUpSwitch>(scene))
+    if (!plate->triggerPlatform)
+      report.Warn("object " + Quoted(PathOf(plate->gameObject())) +
+                  ": a plate without a triggerPlatform works through its events only");
+}
+
 }  // namespace
 
 std::string LevelValidator::AssetDirOf(const std::string& file) {
@@ -155,5 +164,6 @@ std::vector<LevelValidator::Finding> LevelValidator::Check(engine::Engine& engin
   CheckController(report, scene);
   CheckExitsAndKeys(report, scene);
   CheckHazards(report, scene);
+  CheckSwitches(report, scene);
   return report.Take();
 }

@@ -105,12 +105,23 @@ TEST_F(LevelValidatorTest, AFileNameThatIsNoLevelIsRefused) {
   }
 }
 
-TEST_F(LevelValidatorTest, AHazardWithoutACheckpointIsOnlyAWarning) {
-  const auto findings = Check(Replaced(kLevel, R"(  {"id": "redKey")",
-                                       R"(  {"id": "saw", "components": [{"type": "DamageObject"}]},
+TEST_F(LevelValidatorTest, HazardsWithoutACheckpointAndPlatesWithoutAPlatformAreOnlyWarnings) {
+  const struct {
+    const char* what;
+    const char* object;
+    const char* warning;
+  } cases[] = {
+      {"hazard", R"({"id": "saw", "components": [{"type": "DamageObject"}]})", "without a checkPoint"},
+      {"plate", R"({"id": "plate", "components": [{"type": "StandUpSwitch"}]})", "without a triggerPlatform"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto findings = Check(Replaced(kLevel, R"(  {"id": "redKey")", std::string("  ") + c.object + R"(,
   {"id": "redKey")"));
-  EXPECT_FALSE(LevelValidator::HasErrors(findings)) << Joined(findings);
-  EXPECT_NE(Joined(findings).find(R"(W )"), std::string::npos) << Joined(findings);
+    EXPECT_FALSE(LevelValidator::HasErrors(findings)) << Joined(findings);
+    EXPECT_NE(Joined(findings).find(std::string("W ")), std::string::npos) << Joined(findings);
+    EXPECT_NE(Joined(findings).find(c.warning), std::string::npos) << Joined(findings);
+  }
 }
 
 }  // namespace
