@@ -8,6 +8,7 @@
 #include "level/CoinCollector.h"
 #include "level/LoadSceneController.h"
 #include "platform/app/Engine.h"
+#include "platform/tasks/TaskWait.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
@@ -19,7 +20,6 @@
 #include "services/AnalyticsEvents.h"
 #include "services/RatingHelper.h"
 #include "sound/SoundGamePlayController.h"
-#include "platform/tasks/TaskWait.h"
 #include "ui/popups/GamePlayPopupController.h"
 #include "ui/widgets/CustomButton.h"
 
@@ -27,6 +27,12 @@ namespace {
 
 const engine::Color kRedTint{1.0f, 0.0f, 0.0f, 1.0f};
 const engine::Color kBlueTint{0.0f, 1.0f, 1.0f, 1.0f};
+
+// The coins picked up in this level.
+int64_t LevelCoins() {
+  const CoinCollector* coins = CoinCollector::Instance();
+  return coins ? coins->total : 0;
+}
 
 int LevelOfSceneName(std::string name) {
   const std::string prefix = "Level ";
@@ -271,14 +277,14 @@ void GamePlayController::PayAndGoOn() {
   if (level <= 2 && UserDataController::GetCurrentLevel() < 4) {
     afterSound([self] {
       if (!self) return;
-      UserDataController::UpdateCoin(CoinCollector::Instance() ? CoinCollector::Instance()->total : 0);
+      UserDataController::UpdateCoin(LevelCoins());
       AnalyticsEvents::SerUserMaxLevel(UserDataController::UpdateLevel(self->level));
       UserDataController::ClearPreviousLevelData();
       LoadSceneController::LoadLevel(self->engine(), UserDataController::GetCurrentLevel());
     });
     return;
   }
-  UserDataController::SetLevelWin(level, CoinCollector::Instance() ? CoinCollector::Instance()->total : 0);
+  UserDataController::SetLevelWin(level, LevelCoins());
   afterSound([self] {
     if (self) LoadSceneController::LoadMenu(self->engine());
   });
