@@ -28,6 +28,7 @@
 #include "player/UserDataController.h"
 #include "platform/ui/Button.h"
 #include "ui/popups/GamePlayPopupController.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ struct LevelScene : ::testing::Test {
   static engine::EngineOptions Options() {
     RegisterAll();
     engine::EngineOptions options;
-    options.assetRoot = (std::filesystem::path(__FILE__).parent_path() / "data").string();
+    options.assetRoot = ((TestsDir() / "assets") / "data").string();
     return options;
   }
 

@@ -15,6 +15,7 @@
 #include "platform/data/SceneFiles.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ struct CameraRegistration : ::testing::Test {
 };
 
 TEST_F(CameraRegistration, ALevelFilePlacesTheCamerasWithTheirFields) {
-  engine::data::AssetDatabase assets((std::filesystem::path(__FILE__).parent_path() / "data").string());
+  engine::data::AssetDatabase assets(((TestsDir() / "camera") / "data").string());
   ASSERT_TRUE(engine::data::LoadSceneFile(scene, assets, "Camera", error)) << error;
   auto& look = Get<MoveCamera>("look");
   EXPECT_EQ(MoveCamera::Instance(), &look);

@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "sound/SoundRegistration.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(CharacterRegistration, ALevelFilePlacesAWorkingBall) {
   engine::RegisterPhysicsComponents();
   engine::Engine engine;
   engine::Physics(engine);
-  engine::data::AssetDatabase assets((std::filesystem::path(__FILE__).parent_path() / "data").string());
+  engine::data::AssetDatabase assets(((TestsDir() / "characters") / "data").string());
   std::string error;
   ASSERT_TRUE(engine::data::LoadSceneFile(engine.scenes().activeScene(), assets, "Ball", error)) << error;
 

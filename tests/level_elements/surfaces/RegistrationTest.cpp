@@ -17,6 +17,7 @@
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderComponents.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(SurfaceRegistration, ALevelFilePlacesEverySurfaceAndASwitchEventMeltsTheIce
   engine::RegisterRenderComponents();
   engine::Engine engine;
   engine::Physics(engine);
-  engine::data::AssetDatabase assets((std::filesystem::path(__FILE__).parent_path() / "data").string());
+  engine::data::AssetDatabase assets(((TestsDir() / "level_elements/surfaces") / "data").string());
   std::string error;
   engine::Scene& scene = engine.scenes().activeScene();
   ASSERT_TRUE(engine::data::LoadSceneFile(scene, assets, "Surfaces", error)) << error;

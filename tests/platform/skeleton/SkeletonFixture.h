@@ -13,13 +13,14 @@
 #include "platform/skeleton/SkeletonComponents.h"
 #include "platform/skeleton/SkeletonJson.h"
 #include "platform/skeleton/SkeletonLoader.h"
+#include "support/TestPaths.h"
 
 namespace skeleton_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 // This folder's data: small skeletons, scenes and descriptions made to show one fault each.
-inline std::string TestDataRoot() { return (std::filesystem::path(__FILE__).parent_path() / "data").string(); }
+inline std::string TestDataRoot() { return ((TestsDir() / "platform/skeleton") / "data").string(); }
 
 // An asset database with skeletons and the ball description loadable.
 inline std::unique_ptr<engine::data::AssetDatabase> TestAssets(const std::string& root = TestDataRoot()) {
