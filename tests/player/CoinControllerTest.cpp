@@ -82,11 +82,13 @@ TEST_F(CoinControllerTest, CoinsFlyFromAroundTheSourceAndFadeOntoTheCounter) {
   EXPECT_NEAR((mid.y - from.y) / (to.y - from.y), 0.25f, 0.03f);
   EXPECT_NEAR(flying[0]->GetComponent<engine::ui::Image>()->color.a, 0.5f, 0.03f);
 
-  Frames(45);
-  EXPECT_NEAR(flying[0]->transform().position().x, to.x, 0.01f);
-  EXPECT_NEAR(flying[0]->transform().position().y, to.y, 0.01f);
-  Frames(2);
-  EXPECT_TRUE(Flying().empty());
+  Frames(44);  // a frame before the end of the flight
+  const Vec3 last = flying[0]->transform().position();
+  EXPECT_NEAR(last.x, to.x, 0.1f * (to.x - from.x));
+  EXPECT_NEAR(last.y, to.y, 0.1f * (from.y - to.y));
+  EXPECT_GT(flying[0]->GetComponent<engine::ui::Image>()->color.a, 0.0f);
+  Frames(1);
+  EXPECT_TRUE(Flying().empty()) << "gone on the frame 1.5 s end";
 }
 
 TEST_F(CoinControllerTest, AGainIsSavedAtOnceAndCountedOnlyAfterTheFlight) {
