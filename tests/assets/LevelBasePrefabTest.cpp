@@ -275,6 +275,33 @@ TEST_F(LevelScene, TheBackKeyPausesTheLevelInTheFrameOfItsRelease) {
   }
 }
 
+// Paused again with the pad's Start while the pause popup still fades out:
+// it is stacked once, and the next Escape resumes the level.
+TEST_F(LevelScene, PausingAgainWhileThePausePopupClosesLeavesOneStackEntry) {
+  GamePlayPopupController* popups = GamePlayPopupController::Instance();
+  ASSERT_NE(popups, nullptr);
+  engine::GameObject& pause = popups->pausePopup->gameObject();
+  Tap(Key::Escape);
+  engine.StepFrames(31);
+  Tap(Key::Escape);
+  engine.StepFrames(10);
+  ASSERT_TRUE(popups->pausePopup->isClosing());
+  for (bool down : {true, false}) {
+    engine::Input(engine).Push(InputEvent::PadButtonChange(0, engine::GamepadButton::Start, down));
+    engine.Step();
+  }
+  EXPECT_EQ(level->gameState(), GameState::Pause);
+  EXPECT_EQ(popups->StackCount(), 1);
+  engine.StepFrames(40);
+  EXPECT_TRUE(pause.activeSelf());
+
+  Tap(Key::Escape);
+  EXPECT_EQ(level->gameState(), GameState::Playing);
+  engine.StepFrames(31);
+  EXPECT_FALSE(pause.activeSelf());
+  EXPECT_EQ(popups->StackCount(), 0);
+}
+
 // The lose popup counts down over the frozen level; its replay then restarts it.
 TEST_F(LevelScene, TheLosePopupsReplayRestartsTheLevel) {
   GamePlayPopupController* popups = GamePlayPopupController::Instance();
