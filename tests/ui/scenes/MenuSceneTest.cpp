@@ -1,10 +1,12 @@
-// The real menu scene file: its backdrop, balls, counters, start button and
-// the notice of a refused rewarded offer.
+// The real menu scene file: its backdrop, balls, counters, start button, the
+// win screen over it, and the free-heart offer with its notice and reward.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "SceneFileFixture.h"
+#include "platform/input/InputSystem.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -85,22 +87,42 @@ TEST_F(MenuSceneTest, AWinOpensTheWinPopupOverFadedBottomRightButtonsThatReturnW
   EXPECT_FLOAT_EQ(Get<engine::ui::CanvasGroup>("BottomRight")->alpha, 1.0f) << "and back once it closes";
 }
 
-TEST_F(MenuSceneTest, AWatchedFreeHeartAdOffersThreeLivesThatTheRewardPopupPays) {
+// The three lives of a watched ad are paid once, whichever way the reward
+// popup goes: its button or the back key, with more presses while it closes.
+TEST_F(MenuSceneTest, AWatchedFreeHeartAdOffersThreeLivesThatTheRewardPopupPaysOnce) {
   InstallServices(true);
-  ASSERT_TRUE(Load("Menu"));
-  const engine::LocalAdNetwork::Timings& t = engine::PlatformServices::Of(engine)->localAds().timings();
-  Frames(static_cast<int>((t.initialize + t.fill) * 60.0 + 0.5) + 2);
-  const int64_t hearts = UserDataController::GetTotalLife();
-  Press("FreeHeart");
-  PurchaseSuccessPopup* reward = MenuPopupController::Instance()->purchaseSuccessPopup.get();
-  ASSERT_TRUE(reward);
-  for (int i = 0; i < 3600 && !reward->gameObject().activeSelf(); ++i) Frames(1);
-  ASSERT_TRUE(reward->gameObject().activeSelf());
-  EXPECT_EQ(reward->lifeValueText->text, "+3");
-  EXPECT_EQ(UserDataController::GetTotalLife(), hearts) << "paid only when collected";
-  reward->closeButton->onClick.Invoke();
-  Frames(40);
-  EXPECT_EQ(UserDataController::GetTotalLife(), hearts + 3);
+  const auto backKey = [this] {
+    for (bool down : {true, false}) {
+      engine::Input(engine).Push(engine::InputEvent::KeyChange(engine::Key::Escape, down));
+      Frames(1);
+    }
+  };
+  const auto button = [](PurchaseSuccessPopup& reward) { reward.closeButton->onClick.Invoke(); };
+  const struct {
+    const char* way;
+    std::function<void(PurchaseSuccessPopup&)> close;
+  } cases[] = {{"button", button}, {"back key", [&backKey](PurchaseSuccessPopup&) { backKey(); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    ASSERT_TRUE(Load("Menu"));
+    const engine::LocalAdNetwork::Timings& t = engine::PlatformServices::Of(engine)->localAds().timings();
+    Frames(static_cast<int>((t.initialize + t.fill) * 60.0 + 0.5) + 2);
+    const int64_t hearts = UserDataController::GetTotalLife();
+    Press("FreeHeart");
+    PurchaseSuccessPopup* reward = MenuPopupController::Instance()->purchaseSuccessPopup.get();
+    ASSERT_TRUE(reward);
+    for (int i = 0; i < 3600 && !reward->gameObject().activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(reward->gameObject().activeSelf());
+    EXPECT_EQ(reward->lifeValueText->text, "+3");
+    EXPECT_EQ(UserDataController::GetTotalLife(), hearts) << "paid only when it closes";
+    Frames(40);
+    c.close(*reward);
+    backKey();
+    button(*reward);
+    Frames(40);
+    EXPECT_FALSE(reward->gameObject().activeSelf());
+    EXPECT_EQ(UserDataController::GetTotalLife(), hearts + 3);
+  }
 }
 
 TEST_F(MenuSceneTest, OfflineTheFreeHeartButtonShowsNoConnectionInTheMenuNotice) {
