@@ -2,11 +2,16 @@
 // win screen over it, and the free-heart offer with its notice and reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "SceneFileFixture.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Screenshot.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -85,6 +90,36 @@ TEST_F(MenuSceneTest, AWinOpensTheWinPopupOverFadedBottomRightButtonsThatReturnW
   popups->winPopup->Close();
   Frames(70);
   EXPECT_FLOAT_EQ(Get<engine::ui::CanvasGroup>("BottomRight")->alpha, 1.0f) << "and back once it closes";
+}
+
+// The win screen's fireworks draw above the menu's opaque background: the
+// picture with the bursts in flight differs, where they are, from the same
+// frame drawn without them.
+TEST_F(MenuSceneTest, TheWinFireworksShowAboveTheMenusBackground) {
+  ReachLevel(3);
+  UserDataController::SetLevelWin(3, 20);
+  ASSERT_TRUE(Load("Menu"));
+  const auto inFlight = [this] {
+    std::vector<engine::ParticleSystem*> bursts;
+    for (engine::ParticleSystem* p : engine.scenes().activeScene().FindObjectsOfType<engine::ParticleSystem>())
+      if (p->gameObject().name == "Firework" && p->particleCount() > 0) bursts.push_back(p);
+    return bursts;
+  };
+  for (int i = 0; i < 600 && inFlight().size() < 2; ++i) Frames(1);
+  ASSERT_GE(inFlight().size(), 2u);
+  const auto shot = [this] {
+    std::string error;
+    std::optional<engine::Image> image = engine::Screenshot(engine, 1280, 720, error);
+    EXPECT_TRUE(image) << error;
+    return image.value_or(engine::Image(1280, 720));
+  };
+  const engine::Image with = shot();
+  for (engine::ParticleSystem* burst : inFlight()) burst->SetEnabled(false);
+  const engine::Image without = shot();
+  int changed = 0;
+  for (size_t i = 0; i < with.pixels.size(); i += 4)
+    if (!std::equal(&with.pixels[i], &with.pixels[i] + 3, &without.pixels[i])) ++changed;
+  EXPECT_GT(changed, 100) << "the sparks are on screen";
 }
 
 // The three lives of a watched ad are paid once, whichever way the reward
