@@ -66,6 +66,7 @@ class WinPopup final : public BasePopup {
   void DoubleCoin();
   void PayDouble();
   engine::Task CoinEffect();
+  void OfferNextLevel(int level);
   // WIN_REWARD_COIN for a first win, else nothing.
   static int64_t FirstWinBonus(bool firstWin);
 
