@@ -6,6 +6,7 @@
 #include "level/SpawnTemplate.h"
 #include "platform/app/Engine.h"
 #include "platform/math/Color.h"
+#include "platform/math/Saturating.h"
 #include "platform/math/Vec3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -78,7 +79,8 @@ void WinPopup::Initialized() {
   _lastLevel = UserDataController::GetLastLevelData().value_or(LastLevelInfo{});
   if (levelText) levelText->SetText("Level " + std::to_string(_lastLevel.lastLevelWin));
   const int64_t bonus = FirstWinBonus(_lastLevel.lastLevelWin == UserDataController::GetCurrentLevel());
-  if (doubleCoinText) doubleCoinText->SetFormat("{0}", (_lastLevel.lastCoin + bonus) * 2);
+  const int64_t payout = engine::SaturatingAdd(_lastLevel.lastCoin, bonus);
+  if (doubleCoinText) doubleCoinText->SetFormat("{0}", engine::SaturatingAdd(payout, payout));
   Register();
   engine().routines().Run(gameObject(), Fireworks());
   CoinEffect();
@@ -161,7 +163,7 @@ void WinPopup::PayDouble() {
     source = engine::Ref<engine::Transform>(x2CoinButton->transform());
   }
   UserDataController::UpdateCoin(_lastLevel.lastCoin);
-  PayCoins(source, _lastLevel.lastCoin + Config::WIN_REWARD_COIN);
+  PayCoins(source, engine::SaturatingAdd(_lastLevel.lastCoin, Config::WIN_REWARD_COIN));
 }
 
 engine::Task WinPopup::CoinEffect() {
@@ -171,7 +173,7 @@ engine::Task WinPopup::CoinEffect() {
   UserDataController::ClearPreviousLevelData();
   const int current = UserDataController::GetCurrentLevel();
   if (nextLevelText) nextLevelText->SetText("LEVEL " + std::to_string(current));
-  PayCoins({}, _lastLevel.lastCoin + FirstWinBonus(current == before + 1));
+  PayCoins({}, engine::SaturatingAdd(_lastLevel.lastCoin, FirstWinBonus(current == before + 1)));
 }
 
 bool WinPopup::Showing() const { return _isSpawn && gameObject().activeInHierarchy(); }
