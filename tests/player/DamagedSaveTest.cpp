@@ -75,7 +75,10 @@ TEST_F(DamagedSaveTest, EveryDamageHasItsOutcome) {
        "restored user_info"},
       {"deeply nested", EditText([](std::string) {
          return "{\"user_info\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
-       }), none, ExpectPlayed, true, false, "save.json is unreadable"},
+       }), none, ExpectPlayed, true, false, "save.json is unreadable (nested deeper than 256 levels)"},
+      {"a field nested deep", EditText([](std::string t) {
+         return Replace(t, "\"coin\": 1500", "\"coin\": " + std::string(100000, '[') + std::string(100000, ']'));
+       }), none, ExpectPlayed, true, false, "save.json is unreadable (nested deeper than 256 levels)"},
       {"record of the wrong type", EditText([](std::string) { return std::string(R"({"user_info": [3, 1500]})"); }),
        none, ExpectPlayed, true, false, "save.json is unreadable (user_info is not an object)"},
       {"a directory in its place", [](const fs::path& f) {

@@ -1,5 +1,6 @@
 #include "platform/storage/JsonRecordReader.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -84,7 +85,10 @@ struct Expect<std::map<std::string, int>> {
   }
 };
 
+// A nested container is not printed: printing recurses, and a hostile file nests deep.
 std::string Describe(const Json& j) {
+  if (j.is_structured() && std::any_of(j.begin(), j.end(), [](const Json& e) { return e.is_structured(); }))
+    return j.is_array() ? "[[...]]" : "{...}";
   std::string text = j.dump();
   constexpr size_t kLimit = 40;
   return text.size() > kLimit ? text.substr(0, kLimit) + "..." : text;

@@ -39,8 +39,37 @@ bool Exists(const fs::path& path) {
 
 std::string Text(const Json& document) { return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
 
+// A record nests four levels; a hostile file nested deep would exhaust the
+// stack in the parser, so it is refused before parsing.
+constexpr int kMaxDepth = 256;
+
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 // A whole JSON object, or empty with why.
 std::optional<Json> ParseDocument(const std::string& text, std::string& why) {
+  if (NestsDeeperThan(text, kMaxDepth)) {
+    why = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    return std::nullopt;
+  }
   Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (document.is_discarded()) {
     why = "not JSON: torn or damaged";
@@ -50,7 +79,7 @@ std::optional<Json> ParseDocument(const std::string& text, std::string& why) {
     why = "not a JSON object";
     return std::nullopt;
   }
-  return document;
+  return std::optional<Json>(std::move(document));  // never a copy: copying recurses as deep as the text nests
 }
 
 // Whether document has a value at a dotted field path ("user_info.spinInfo.lastSpinTime").
@@ -162,7 +191,7 @@ bool SaveStore::LoadFields(std::string_view key, const Fields& fields, const std
     JsonRecordReader::ReadEach(memory_.at(std::string(key)), key, fields);
     return true;
   }
-  const Reading main = Examine(file_, key), copy = Examine(backupFile(), key);
+  Reading main = Examine(file_, key), copy = Examine(backupFile(), key);
   if (!main.found() && !copy.found()) {
     if (main.kind == Reading::Kind::Unreadable) MoveAside(file_, main.why);
     if (copy.kind == Reading::Kind::Unreadable) MoveAside(backupFile(), copy.why);
@@ -206,7 +235,8 @@ bool SaveStore::LoadFields(std::string_view key, const Fields& fields, const std
   else if (copy.kind == Reading::Kind::Unreadable)
     MoveAside(backupFile(), copy.why);
 
-  Json document = main.found() ? main.document : copy.document;
+  // Moved, not copied: copying a hostile value recurses as deep as it nests.
+  Json document = std::move(main.found() ? main.document : copy.document);
   document[name] = JsonRecordWriter::Write(fields);
   WriteBoth(Text(document));
   return true;
