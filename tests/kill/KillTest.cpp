@@ -109,10 +109,13 @@ TEST(KillTest, ARunKilledAtAnyMomentNeverLosesOrTearsTheRecord) {
     EXPECT_GE(record->coin, best.coin);
     best = {record->currentLevel, record->coin};
     for (const auto& entry : fs::directory_iterator(dir))
-      EXPECT_EQ(entry.path().filename().string().find(".bad-"), std::string::npos)
+      ASSERT_EQ(entry.path().filename().string().find(".bad-"), std::string::npos)
           << "no file was ever torn: " << entry.path();
   }
 
+  // What a kill in mid-write leaves, whether or not one of the rounds did.
+  std::ofstream(dir / "save.json.0a1b2c3d4e5f.tmp") << R"({"user_info": {"cur)";
+  fs::create_symlink(dir / "save.json", dir / "save.json.tmp");
   GameRun last(dir, kLevel, kFrames);
   last.Start();
   EXPECT_EQ(last.Wait(), 0);
