@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/data/Json.h"
+#include "platform/data/JsonParse.h"
 
 namespace engine {
 namespace {
@@ -182,9 +182,11 @@ bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == 
 }  // namespace
 
 bool InputScript::ParseLine(std::string_view line, TimedInputEvent& out, std::string& problem) {
-  const Json json = Json::parse(line.begin(), line.end(), nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    problem = "not a JSON object";
+  Json json;
+  std::string syntax;
+  data::JsonError kind = data::JsonError::None;
+  if (!data::ParseJson(line, json, syntax, {}, &kind) || !json.is_object()) {
+    problem = kind == data::JsonError::TooDeep ? syntax : "not a JSON object";
     return false;
   }
   LineFields f(json);

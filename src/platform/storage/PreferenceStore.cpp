@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonParse.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace engine {
@@ -13,8 +14,9 @@ void PreferenceStore::Load() {
   values_.clear();
   const auto text = AtomicFile::Read(file_);
   if (!text) return;
-  const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return;
+  data::Json json;
+  std::string error;
+  if (!data::ParseJson(*text, json, error) || !json.is_object()) return;
   for (const auto& [key, value] : json.items()) {
     if (!value.is_number_integer()) continue;
     const auto v = value.get<int64_t>();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/data/JsonParse.h"
 #include "platform/services/IClock.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/JsonRecordReader.h"
@@ -101,8 +102,8 @@ SaveStore::Outcome SaveStore::TryRead(const fs::path& path, std::string_view key
     return Outcome::Unreadable;
   }
   text = std::move(*read);
-  const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) {
+  Json document;
+  if (std::string syntax; !data::ParseJson(text, document, syntax)) {
     why = "not JSON: torn or damaged";
     return Outcome::Unreadable;
   }
@@ -118,8 +119,9 @@ SaveStore::Outcome SaveStore::TryRead(const fs::path& path, std::string_view key
 std::optional<SaveStore::Json> SaveStore::ReadDocument(const fs::path& path) const {
   const auto text = AtomicFile::Read(path);
   if (!text) return std::nullopt;
-  Json document = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded() || !document.is_object()) return std::nullopt;
+  Json document;
+  std::string syntax;
+  if (!data::ParseJson(*text, document, syntax) || !document.is_object()) return std::nullopt;
   return document;
 }
 

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                R"(expected [x, y] or [x, y, z], got [1,"a"])"},
         BadFile{"BadDuplicateId", R"(data_format/scenes/BadDuplicateId.json: object "x": id "x" is used twice in this file)"},
         BadFile{"BadDuplicateKey", R"(data_format/scenes/BadDuplicateKey.json: duplicate key "value")"},
+        BadFile{"BadDeep", R"(data_format/scenes/BadDeep.json: nested deeper than 256 levels)"},
         BadFile{"BadSyntax", R"(data_format/scenes/BadSyntax.json: parse error at line 1, column 25: )"
                              R"(syntax error while parsing object key - unexpected ','; expected string literal)"},
         BadFile{"BadOverride", R"(data_format/scenes/BadOverride.json: object "coin": set "Body/Nope:Probe": )"

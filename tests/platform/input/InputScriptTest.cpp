@@ -92,6 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2: frame 3 comes after frame 5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(InputScriptLine, DeeplyNestedLineIsRefusedLikeAnyBadLine) {
+  const std::string line = R"({"frame":1,"type":"key","key":"A","down":true,"x":)" + std::string(50'000, '[') +
+                           std::string(50'000, ']') + "}";
+  InputScript script;
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse(line, script, error));
+  EXPECT_EQ(error, "line 1: nested deeper than 256 levels");
+}
+
 // A run with a few controls and scripted input, logging what the controls
 // heard and which events were applied at which frame.
 struct Session : InputHarness {
