@@ -74,6 +74,16 @@ struct BadFile {
   const char* message;
 };
 
+// Each of these paths reaches a real scene file; a scene is named, never reached by a path.
+TEST_F(DataSceneFile, PathsAreNotSceneNames) {
+  for (const std::string name : {"../scenes/Nested", "./Nested", "sub/../Nested", "..\\scenes\\Nested"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(engine.scenes().LoadSceneNow(name));
+    EXPECT_EQ(engine.scenes().lastError(), "bad scene name \"" + name + "\": a scene is named, not given by a path");
+  }
+  EXPECT_TRUE(engine.scenes().LoadSceneNow("Nested")) << engine.scenes().lastError();
+}
+
 class DataSceneFileErrors : public DataFixture, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(DataSceneFileErrors, FailWithFileObjectComponentAndFieldAndLeaveNothingAwake) {
