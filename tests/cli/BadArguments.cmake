@@ -11,6 +11,7 @@ set(cases
   "--screenshot|shot.bmp|--screenshot"
   "--headless|--scene|../scenes/Level 1|--scene"
   "--headless|--scene|/etc/passwd|--scene"
+  "--headless|--input|${WORK_DIR}|is a directory"
   "stray|stray")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
