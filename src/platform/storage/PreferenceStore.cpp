@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonParse.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ void PreferenceStore::Load() {
     std::cerr << "preference store: " << file_.filename().string() << ' ' << error << "; starting from defaults\n";
     return;
   }
-  const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return;
+  data::Json json;
+  if (!data::ParseJson(*text, json, error) || !json.is_object()) return;
   for (const auto& [key, value] : json.items()) {
     if (!value.is_number_integer()) continue;
     const auto v = value.get<int64_t>();

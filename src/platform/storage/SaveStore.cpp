@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/data/JsonParse.h"
 #include "platform/services/IClock.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/JsonRecordReader.h"
@@ -39,40 +40,12 @@ bool Exists(const fs::path& path) {
 
 std::string Text(const Json& document) { return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
 
-// A record nests four levels; a hostile file nested deep would exhaust the
-// stack in the parser, so it is refused before parsing.
-constexpr int kMaxDepth = 256;
-
-bool NestsDeeperThan(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
 // A whole JSON object, or empty with why.
 std::optional<Json> ParseDocument(const std::string& text, std::string& why) {
-  if (NestsDeeperThan(text, kMaxDepth)) {
-    why = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-    return std::nullopt;
-  }
-  Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) {
-    why = "not JSON: torn or damaged";
+  Json document;
+  data::JsonError kind = data::JsonError::None;
+  if (std::string error; !data::ParseJson(text, document, error, {}, &kind)) {
+    why = kind == data::JsonError::TooDeep ? error : "not JSON: torn or damaged";
     return std::nullopt;
   }
   if (!document.is_object()) {

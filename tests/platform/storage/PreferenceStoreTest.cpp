@@ -65,11 +65,12 @@ TEST_F(PreferenceStoreTest, DeletedKeyIsGoneAfterSave) {
 TEST_F(PreferenceStoreTest, UnreadableContentsLoadAsAnEmptyStoreAndKeepTheGoodKeys) {
   const struct {
     const char* name;
-    const char* text;
+    std::string text;
     bool keepsGood;
   } cases[] = {
       {"not json", "sfx = -1", false},
       {"not an object", "[1, 2]", false},
+      {"nested 100,000 deep", R"({"sfx": 1, "x": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}", false},
       {"wrong types", R"({"good": 3, "text": "x", "real": 1.5, "huge": 99999999999})", true},
   };
   for (const auto& c : cases) {

@@ -154,6 +154,11 @@ TEST_F(SaveStoreTest, UnreadableSaveRecoversTheCopyAndKeepsTheBadFile) {
       {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
       {"empty", [](const std::string&) { return std::string(); }},
       {"one bad byte", [](std::string good) { return good.replace(good.find(':'), 1, ";"); }},
+      // Readable record, but a value deep enough to overflow any recursive walk (a later save writes it out).
+      {"nested 50,000 deep", [](const std::string& good) {
+         return good.substr(0, good.rfind('}')) + R"(, "deep": )" + std::string(50'000, '[') +
+                std::string(50'000, ']') + "}";
+       }},
       {"binary garbage", [](const std::string&) { return std::string("\x00\xff\x13garbage", 10); }},
       {"not an object", [](const std::string&) { return std::string("[1, 2, 3]"); }},
       {"record gone", [](const std::string&) { return std::string(R"({"other": {}})"); }},
