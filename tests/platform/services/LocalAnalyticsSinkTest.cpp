@@ -88,11 +88,11 @@ TEST_F(LocalAnalyticsSinkTest, WhatIsNotARegularFileIsLeftAloneAndReportedOnce) 
     std::function<void()> make;
   } cases[] = {
       {"FIFO", [this] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
-      {"link", [&] {
+      {"directory", [this] { std::filesystem::create_directories(file); }},
+      {"link", [&] {  // last: its target is checked after the loop
          ScratchDir::Write(target, "kept");
          std::filesystem::create_symlink(target, file);
        }},
-      {"directory", [this] { std::filesystem::create_directories(file); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
