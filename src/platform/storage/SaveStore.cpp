@@ -56,7 +56,7 @@ std::optional<Json> ParseDocument(const std::string& text, std::string& why) {
 }
 
 // Whether document has a value at a dotted field path ("user_info.spinInfo.lastSpinTime").
-bool Holds(const Json& document, const std::string& path) {
+bool HoldsPath(const Json& document, const std::string& path) {
   const Json* at = &document;
   for (size_t from = 0; from <= path.size();) {
     const size_t dot = std::min(path.find('.', from), path.size());
@@ -124,8 +124,14 @@ struct SaveStore::Reading {
   std::string text;  // the file's bytes, when it parsed
   Json document;     // the parsed file, when Absent or Found
   std::string why;   // when Unreadable
+  std::vector<JsonRecordReader::FieldError> errors;  // the fields of the record that did not read
 
   bool found() const { return kind == Kind::Found; }
+  // A readable value at a field path of the record.
+  bool Holds(const std::string& path) const {
+    const bool bad = std::any_of(errors.begin(), errors.end(), [&](const auto& e) { return e.path == path; });
+    return found() && !bad && HoldsPath(document, path);
+  }
 };
 
 SaveStore::Reading SaveStore::Examine(const fs::path& path, std::string_view key) const {
@@ -157,7 +163,6 @@ SaveStore::Reading SaveStore::Examine(const fs::path& path, std::string_view key
 // default. The main file is damaged when a field of it does not read, or is
 // missing although the copy has it (the two always hold the same text).
 bool SaveStore::LoadFields(std::string_view key, const Fields& fields, const std::function<void()>& reset) {
-  using FieldError = JsonRecordReader::FieldError;
   reset();
   if (file_.empty()) {
     if (!memory_.contains(key)) return false;
@@ -171,19 +176,13 @@ bool SaveStore::LoadFields(std::string_view key, const Fields& fields, const std
     return false;
   }
   const std::string name(key);
-  std::vector<FieldError> copyErrors, mainErrors;
-  std::vector<std::string> mainAbsent;
-  if (copy.found()) copyErrors = JsonRecordReader::ReadEach(copy.document.at(name), key, fields);
-  const auto copyHolds = [&](const std::string& path) {
-    const bool bad =
-        std::any_of(copyErrors.begin(), copyErrors.end(), [&](const FieldError& e) { return e.path == path; });
-    return copy.found() && !bad && Holds(copy.document, path);
-  };
+  if (copy.found()) copy.errors = JsonRecordReader::ReadEach(copy.document.at(name), key, fields);
   if (main.found()) {
-    mainErrors = JsonRecordReader::ReadEach(main.document.at(name), key, fields, &mainAbsent);
-    for (const std::string& path : mainAbsent)
-      if (copyHolds(path)) mainErrors.push_back({path, "missing"});
-    if (mainErrors.empty()) {
+    std::vector<std::string> absent;
+    main.errors = JsonRecordReader::ReadEach(main.document.at(name), key, fields, &absent);
+    for (const std::string& path : absent)
+      if (copy.Holds(path)) main.errors.push_back({path, "missing"});
+    if (main.errors.empty()) {
       RepairBackup(main.text);
       return true;
     }
@@ -191,28 +190,33 @@ bool SaveStore::LoadFields(std::string_view key, const Fields& fields, const std
     if (main.kind == Reading::Kind::Unreadable) MoveAside(file_, main.why);
     // Both files always hold the same text: a main file without the key has lost it.
     if (main.kind == Reading::Kind::Absent) MoveAside(file_, "no " + name + " but its copy has one");
-    if (copyErrors.empty()) {
+    if (copy.errors.empty()) {
       if (AtomicFile::Write(file_, copy.text)) Report("restored " + name + " from " + backupFile().filename().string());
       return true;
     }
   }
+  KeepPieced(name, main, copy, fields);
+  return true;
+}
 
+// Says where each mended field came from, keeps the damaged files aside and
+// writes the pieced record to both.
+void SaveStore::KeepPieced(const std::string& key, Reading& main, Reading& copy, const Fields& fields) {
   const std::string copyName = backupFile().filename().string();
-  for (const FieldError& e : mainErrors)
-    Report(e.Text() + "; " + (copyHolds(e.path) ? "took the value of " + copyName : "set to its default"));
+  for (const auto& e : main.errors)
+    Report(e.Text() + "; " + (copy.Holds(e.path) ? "took the value of " + copyName : "set to its default"));
   if (!main.found())
-    for (const FieldError& e : copyErrors) Report(e.Text() + " in " + copyName + "; set to its default");
-  if (main.found()) MoveAside(file_, Summary(mainErrors));
-  if (!copyErrors.empty())
-    MoveAside(backupFile(), Summary(copyErrors));
+    for (const auto& e : copy.errors) Report(e.Text() + " in " + copyName + "; set to its default");
+  if (main.found()) MoveAside(file_, Summary(main.errors));
+  if (!copy.errors.empty())
+    MoveAside(backupFile(), Summary(copy.errors));
   else if (copy.kind == Reading::Kind::Unreadable)
     MoveAside(backupFile(), copy.why);
 
   // Moved, not copied: copying a hostile value recurses as deep as it nests.
   Json document = std::move(main.found() ? main.document : copy.document);
-  document[name] = JsonRecordWriter::Write(fields);
+  document[key] = JsonRecordWriter::Write(fields);
   WriteBoth(Text(document));
-  return true;
 }
 
 std::optional<SaveStore::Json> SaveStore::ReadDocument(const fs::path& path) const {

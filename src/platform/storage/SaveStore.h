@@ -80,6 +80,7 @@ class SaveStore {
   bool SaveFields(std::string_view key, const Fields& fields);
   bool LoadFields(std::string_view key, const Fields& fields, const std::function<void()>& reset);
   Reading Examine(const std::filesystem::path& path, std::string_view key) const;
+  void KeepPieced(const std::string& key, Reading& main, Reading& copy, const Fields& fields);
   std::optional<Json> ReadDocument(const std::filesystem::path& path) const;
   Json DocumentToSaveInto();
   bool WriteBoth(const std::string& text);
