@@ -16,6 +16,7 @@
 
 #include "platform/services/ManualClock.h"
 #include "platform/storage/SaveStore.h"
+#include "platform/storage/ScratchDir.h"
 #include "player/UserDataController.h"
 #include "player/UserInfo.h"
 #include "support/TestPaths.h"
@@ -67,12 +68,9 @@ struct Progress {
 
 // A start of the game after a kill: the record must be there, whole, and never behind.
 TEST(KillTest, ARunKilledAtAnyMomentNeverLosesOrTearsTheRecord) {
-  const fs::path dir = fs::temp_directory_path() / ("twinroll-kill-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  {
-    std::ofstream(dir / "save.json") << R"({"user_info": {"currentLevel": 1}})" << '\n';
-  }
+  const ScratchDir scratch;
+  const fs::path& dir = scratch.path();
+  ScratchDir::Write(dir / "save.json", R"({"user_info": {"currentLevel": 1}})" "\n");
   constexpr int kLevel = 1, kFrames = 1000, kRounds = 36;
   engine::ManualClock clock{*engine::DateTime::FromParts(2026, 1, 1)};
 
@@ -124,7 +122,6 @@ TEST(KillTest, ARunKilledAtAnyMomentNeverLosesOrTearsTheRecord) {
   const auto record = loadRecord();
   ASSERT_TRUE(record.has_value());
   EXPECT_GT(record->coin, best.coin) << "a whole run still wins and pays";
-  fs::remove_all(dir);
 }
 
 }  // namespace
