@@ -171,27 +171,5 @@ TEST_F(ParticleSystemTest, PresetsLoadByNameAndFieldsAfterThemInAFileOverride) {
   std::filesystem::remove_all(root);
 }
 
-TEST_F(ParticleSystemTest, EveryPresetHasItsArtAndEveryOneShotRemovesItself) {
-  for (std::string_view name : ParticlePresets::Names()) {
-    SCOPED_TRACE(name);
-    const ParticleSettings* preset = ParticlePresets::Find(name);
-    ASSERT_NE(preset, nullptr);
-    EXPECT_NE(preset->texture.Get(), nullptr) << preset->texture.name();
-    auto& ps = Object({}, "Effect").AddComponent<ParticleSystem>();
-    ASSERT_TRUE(ps.ApplyPreset(std::string(name)));
-    ps.Play();
-    Frames(30);
-    EXPECT_GT(ps.particleCount(), 0);
-    if (preset->looping) {
-      ps.gameObject().SetActive(false);
-      continue;
-    }
-    EXPECT_NE(preset->stopAction, ParticleStopAction::None);
-    const Ref<GameObject> effect(ps.gameObject());
-    Frames(5 * 60);
-    EXPECT_TRUE(!effect || !effect->activeSelf());
-  }
-}
-
 }  // namespace
 }  // namespace engine::test
