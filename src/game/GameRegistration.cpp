@@ -22,8 +22,8 @@
 #include "sound/SoundRegistration.h"
 #include "sound/recipes/SoundRecipes.h"
 #include "ui/popups/PopupRegistration.h"
-#include "ui/widgets/WidgetRegistration.h"
 #include "ui/scenes/SceneRegistration.h"
+#include "ui/widgets/WidgetRegistration.h"
 
 void RegisterGameContent() {
   art::ArtLibrary::Register(engine::TextureLibrary::Global());

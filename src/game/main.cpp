@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "game/GameRegistration.h"
+#include "game/GameSettings.h"
 #include "level/GamePlayController.h"
 #include "level/LevelValidator.h"
 #include "platform/app/Application.h"
@@ -11,15 +12,13 @@
 
 namespace {
 
-constexpr const char* kStartScene = "Title";
-
 // --check-level: loads the level headless, prints every finding, exit 2 on an error.
 int CheckLevel(engine::Settings settings) {
   settings.headless = true;
   const std::string file = settings.checkLevel;
   if (settings.assetDir.empty()) settings.assetDir = LevelValidator::AssetDirOf(file);
   GameServices::Install({});  // a check saves nothing
-  engine::Application app(settings, kStartScene);
+  engine::Application app(settings, GameSettings::kStartScene);
   const auto findings = LevelValidator::Check(app.engine(), file);
   for (const auto& finding : findings) std::cerr << finding.message << '\n';
   if (LevelValidator::HasErrors(findings)) return engine::kExitBadInput;
@@ -37,10 +36,12 @@ int main(int argc, char** argv) {
     case engine::CommandLine::Action::Error: std::cerr << "twinroll: " << cli.error << '\n'; return engine::kExitBadInput;
     case engine::CommandLine::Action::Run: break;
   }
+  engine::Settings settings = cli.settings;
+  GameSettings::ApplyTo(settings);
   RegisterGameComponents();
-  if (!cli.settings.checkLevel.empty()) return CheckLevel(cli.settings);
-  GameServices::Install(engine::DataDirectory::Resolve(cli.settings.dataDir));
-  engine::Application app(cli.settings, kStartScene);
+  if (!settings.checkLevel.empty()) return CheckLevel(settings);
+  GameServices::Install(engine::DataDirectory::Resolve(settings.dataDir));
+  engine::Application app(settings, GameSettings::kStartScene);
   app.trace().SetStateProbe([] {
     const GamePlayController* level = GamePlayController::Instance();
     return std::string(GameStateName(level ? level->gameState() : GameState::None));

@@ -24,6 +24,7 @@ struct Settings {
   std::string storeHost;      // store listing host; empty: the built-in default
   std::string packageId;      // package identifier in the store; empty: the built-in default
   std::string checkLevel;     // a level file to validate instead of running
+  std::string title;          // the window's title: the game's name, set by the game
 
   static constexpr int kDefaultHeadlessFrames = 600;
 };
