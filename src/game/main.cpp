@@ -15,7 +15,7 @@ namespace {
 // --check-level: loads the level headless, prints every finding, exit 2 on an error.
 int CheckLevel(engine::Settings settings) {
   settings.headless = true;
-  const std::string file = settings.checkLevel;
+  const std::string file = GameSettings::CheckLevelFile(settings);
   if (settings.assetDir.empty()) settings.assetDir = LevelValidator::AssetDirOf(file);
   GameServices::Install({});  // a check saves nothing
   engine::Application app(settings, GameSettings::kStartScene);
@@ -29,9 +29,9 @@ int CheckLevel(engine::Settings settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const engine::CommandLine::Result cli = engine::CommandLine::Parse(argc, argv);
+  const engine::CommandLine::Result cli = engine::CommandLine::Parse(argc, argv, GameSettings::kOptions);
   switch (cli.action) {
-    case engine::CommandLine::Action::Help: std::cout << engine::CommandLine::Usage(); return engine::kExitOk;
+    case engine::CommandLine::Action::Help: std::cout << engine::CommandLine::Usage(GameSettings::kOptions); return engine::kExitOk;
     case engine::CommandLine::Action::Version: std::cout << engine::CommandLine::VersionLine() << '\n'; return engine::kExitOk;
     case engine::CommandLine::Action::Error: std::cerr << "twinroll: " << cli.error << '\n'; return engine::kExitBadInput;
     case engine::CommandLine::Action::Run: break;
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   engine::Settings settings = cli.settings;
   GameSettings::ApplyTo(settings);
   RegisterGameComponents();
-  if (!settings.checkLevel.empty()) return CheckLevel(settings);
+  if (!GameSettings::CheckLevelFile(settings).empty()) return CheckLevel(settings);
   GameServices::Install(engine::DataDirectory::Resolve(settings.dataDir));
   engine::Application app(settings, GameSettings::kStartScene);
   app.trace().SetStateProbe([] {
