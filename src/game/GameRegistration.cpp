@@ -1,6 +1,7 @@
 #include "game/GameRegistration.h"
 
 #include "art/ArtLibrary.h"
+#include "art/EffectPresets.h"
 #include "camera/CameraRegistration.h"
 #include "characters/CharacterRegistration.h"
 #include "characters/looks/LooksRegistration.h"
@@ -27,6 +28,7 @@
 
 void RegisterGameContent() {
   art::ArtLibrary::Register(engine::TextureLibrary::Global());
+  art::EffectPresets::Register();
   sound::RegisterSoundRecipes();
   looks::RegisterBallLooks();
 }
