@@ -14,7 +14,7 @@ unset CMAKE_CXX_COMPILER_LAUNCHER
 export CCACHE_DISABLE=1
 
 rm -rf "$DIR"
-cmake --preset default -B "$DIR" -DCMAKE_CXX_COMPILER_LAUNCHER= >/dev/null
+cmake --preset default -B "$DIR" -DCMAKE_CXX_COMPILER_LAUNCHER= -DTWINROLL_CCACHE=OFF >/dev/null
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores, -j$JOBS"
 # `time` reports the user and sys time of every process the build waited for.
