@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev libfmt-dev
   libcurl4-openssl-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
