@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/data/Json.h"
+#include "platform/data/JsonFwd.h"
 #include "characters/looks/BallLookList.h"
 
 namespace looks {

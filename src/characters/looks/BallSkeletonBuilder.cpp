@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/data/AssetDatabase.h"
+#include "platform/data/Json.h"
 #include "platform/data/JsonValue.h"
 #include "platform/data/Where.h"
 #include "characters/looks/BallAnimations.h"

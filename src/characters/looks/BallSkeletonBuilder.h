@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data/Json.h"
+#include "platform/data/JsonFwd.h"
 
 namespace engine::data {
 class AssetDatabase;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/data/Asset.h"
-#include "platform/data/Json.h"
+#include "platform/data/JsonFwd.h"
 #include "platform/data/Registries.h"
 
 namespace engine::data {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/data/Json.h"
+
 namespace engine::data {
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/data/Json.h"
+#include "platform/data/JsonFwd.h"
 #include "platform/data/MethodRegistry.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"

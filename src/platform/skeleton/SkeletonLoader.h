@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data/Json.h"
+#include "platform/data/JsonFwd.h"
 
 namespace engine {
 
