@@ -16,6 +16,7 @@
 #include "ui/popups/PausePopup.h"
 #include "ui/popups/PurchaseSuccessPopup.h"
 #include "ui/popups/PurchaseSuccessPopupWithDoubleValue.h"
+#include "ui/popups/QuitPopup.h"
 #include "ui/popups/RatingPopup.h"
 #include "ui/popups/WinPopup.h"
 
@@ -58,6 +59,7 @@ void RegisterPopupComponents() {
   components.Register<PurchaseSuccessPopupWithDoubleValue>();
   components.Register<CongratsPopup>();
   components.Register<RatingPopup>();
+  components.Register<QuitPopup>();
   components.Register<GamePlayPopupController>();
   components.Register<MenuPopupController>();
   static const bool once = (RegisterMethods(engine::data::MethodRegistry::Global()), ConnectNotices(), true);
