@@ -196,7 +196,7 @@ TEST_F(LevelScene, RightMovesTheBallUnderControlAndTabHandsControlToTheOther) {
   Hold(Key::Right, false);
   EXPECT_GT(X(blue()), blueStart + 3.0f) << "a second of Right rolls the blue ball on";
   EXPECT_NEAR(X(red()), redStart, 0.01f);
-  engine.StepFrames(60);  // brakes to a stop; the camera catches up
+  engine.StepFrames(180);  // brakes to a stop; the camera and its look-ahead settle
   EXPECT_NEAR(cameraPosition().x, X(blue()), 0.1f) << "the camera follows the blue ball";
   EXPECT_EQ(Roots("DustRight"), 0) << "a played effect removes itself";
 
