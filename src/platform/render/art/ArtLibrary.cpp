@@ -23,6 +23,7 @@ RecipeList AllRecipes() {
   AddCharacterArt(out);
   AddBackgroundArt(out);
   AddEffectArt(out);
+  AddControlArt(out);
   return out;
 }
 
