@@ -8,6 +8,7 @@
 #include "platform/app/ExitCode.h"
 #include "platform/storage/DataDirectory.h"
 #include "services/GameServices.h"
+#include "ui/widgets/ControlNames.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ int CheckLevel(engine::Settings settings) {
 int main(int argc, char** argv) {
   const engine::CommandLine::Result cli = engine::CommandLine::Parse(argc, argv);
   switch (cli.action) {
-    case engine::CommandLine::Action::Help: std::cout << engine::CommandLine::Usage(); return engine::kExitOk;
+    case engine::CommandLine::Action::Help:
+      std::cout << engine::CommandLine::Usage() << '\n' << ControlNames::HelpText();
+      return engine::kExitOk;
     case engine::CommandLine::Action::Version: std::cout << engine::CommandLine::VersionLine() << '\n'; return engine::kExitOk;
     case engine::CommandLine::Action::Error: std::cerr << "twinroll: " << cli.error << '\n'; return engine::kExitBadInput;
     case engine::CommandLine::Action::Run: break;

@@ -144,7 +144,8 @@ void InputSystem::RoutePointer(const InputEvent& e) {
 
 bool InputSystem::IsBackPress(const InputEvent& e) {
   if (e.type == InputEventType::Key) return e.down && (e.key == Key::Escape || e.key == Key::Back);
-  return e.type == InputEventType::PadButton && e.down && e.padButton == GamepadButton::Back;
+  return e.type == InputEventType::PadButton && e.down &&
+         (e.padButton == GamepadButton::Back || e.padButton == GamepadButton::East);
 }
 
 void InputSystem::HandleBack() {

@@ -44,7 +44,7 @@ class InputSystem {
   void PushFromDevice(const InputEvent& e);
 
   const InputState& state() const { return state_; }
-  // Escape, the system back key or a pad's Back button went down this frame.
+  // Escape, the system back key or a pad's Back or East button went down this frame.
   bool backPressed() const { return backPressed_; }
   float screenAspect() const;
   // The kind of the last press: a finger or mouse button (Touch, also before any

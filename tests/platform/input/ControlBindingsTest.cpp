@@ -138,7 +138,8 @@ TEST_P(BackKey, RaisesBackAndFallsThroughToThePauseControl) {
 INSTANTIATE_TEST_SUITE_P(Sources, BackKey,
                          ::testing::Values(BackCase{"Escape", K(Key::Escape, true), K(Key::Escape, false)},
                                            BackCase{"SystemBack", K(Key::Back, true), K(Key::Back, false)},
-                                           BackCase{"PadBack", P(GamepadButton::Back, true), P(GamepadButton::Back, false)}),
+                                           BackCase{"PadBack", P(GamepadButton::Back, true), P(GamepadButton::Back, false)},
+                                           BackCase{"PadEast", P(GamepadButton::East, true), P(GamepadButton::East, false)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bindings, BackHandlersRunNewestFirstAndTheFirstTakerStopsIt) {
