@@ -8,6 +8,7 @@
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/CongratsPopup.h"
 #include "ui/popups/GamePlayPopupController.h"
+#include "ui/popups/HowToPlayPopup.h"
 #include "ui/popups/MenuPopupController.h"
 #include "ui/popups/LosePopup.h"
 #include "ui/popups/NotEnoughCoinPopup.h"
@@ -60,6 +61,7 @@ void RegisterPopupComponents() {
   components.Register<CongratsPopup>();
   components.Register<RatingPopup>();
   components.Register<QuitPopup>();
+  components.Register<HowToPlayPopup>();
   components.Register<GamePlayPopupController>();
   components.Register<MenuPopupController>();
   static const bool once = (RegisterMethods(engine::data::MethodRegistry::Global()), ConnectNotices(), true);

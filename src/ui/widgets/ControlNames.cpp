@@ -10,7 +10,7 @@ using Row = ControlNames::Row;
 constexpr std::array<Row, 9> kRows = {{
     {"moveLeft", "roll left", "\u25C0 button", "Left or A", "D-pad or left stick left", "\u25C0", "Left", "D-pad \u25C0"},
     {"moveRight", "roll right", "\u25B6 button", "Right or D", "D-pad or left stick right", "\u25B6", "Right", "D-pad \u25B6"},
-    {"jump", "jump (in water: swim up)", "\u25B2 button", "Space, W or Up", "South button", "\u25B2", "Space", "South button"},
+    {"jump", "jump (in water: swim)", "\u25B2 button", "Space, W or Up", "South button", "\u25B2", "Space", "South button"},
     {"changeTarget", "switch ball", "ball button", "Tab or Q", "West or North button", "ball button", "Tab", "West button"},
     {"joyStick", "look around", "drag the screen", "Shift + arrows, or right-drag", "right stick", "drag", "Shift + arrows",
      "right stick"},

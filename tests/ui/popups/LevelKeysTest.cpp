@@ -11,6 +11,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Text.h"
+#include "ui/popups/HowToPlayPopup.h"
 
 namespace popups_test {
 namespace {
@@ -26,18 +28,21 @@ struct Device {
   InputEvent (*left)(bool down);
   InputEvent (*right)(bool down);
   InputEvent (*press)(bool down);
+  InputEvent (*back)(bool down);
 };
 void PrintTo(const Device& c, std::ostream* os) { *os << c.name; }
 const Device kKeyboard{"Keyboard", [](bool d) { return InputEvent::KeyChange(Key::Escape, d); },
                        [](bool d) { return InputEvent::KeyChange(Key::Down, d); },
                        [](bool d) { return InputEvent::KeyChange(Key::Left, d); },
                        [](bool d) { return InputEvent::KeyChange(Key::Right, d); },
-                       [](bool d) { return InputEvent::KeyChange(Key::Space, d); }};
+                       [](bool d) { return InputEvent::KeyChange(Key::Space, d); },
+                       [](bool d) { return InputEvent::KeyChange(Key::Escape, d); }};
 const Device kPad{"Pad", [](bool d) { return InputEvent::PadButtonChange(0, GamepadButton::Start, d); },
                   [](bool d) { return InputEvent::PadButtonChange(0, GamepadButton::DpadDown, d); },
                   [](bool d) { return InputEvent::PadButtonChange(0, GamepadButton::DpadLeft, d); },
                   [](bool d) { return InputEvent::PadButtonChange(0, GamepadButton::DpadRight, d); },
-                  [](bool d) { return InputEvent::PadButtonChange(0, GamepadButton::South, d); }};
+                  [](bool d) { return InputEvent::PadButtonChange(0, GamepadButton::South, d); },
+                  [](bool d) { return InputEvent::PadButtonChange(0, GamepadButton::East, d); }};
 
 class LevelKeysTest : public GameSceneFixture, public ::testing::WithParamInterface<Device> {
  protected:
@@ -95,6 +100,28 @@ TEST_P(LevelKeysTest, DownAndASideReachRestartAndHome) {
   Gesture(GetParam().press);
   Steps(2);
   EXPECT_EQ(SceneName(), "Menu");
+}
+
+// The pause screen's "?" opens the how to play page over it, on its OK, with
+// the table of controls; OK or the back key closes it and leaves the pause open.
+TEST_P(LevelKeysTest, HowToPlayOpensOverThePauseAndClosesBackToIt) {
+  OpenLevel(3, 3);
+  PauseNow();
+  for (const bool viaOk : {true, false}) {
+    popups().pausePopup->howToPlayButton->onClick.Invoke();
+    Steps(kOpenFrames);
+    HowToPlayPopup& page = *popups().howToPlayPopup;
+    ASSERT_EQ(popups().TopPopup(), &page);
+    EXPECT_EQ(Focused(), "Close");
+    EXPECT_NE(page.keyboardText->text.find("Tab or Q"), std::string::npos);
+    EXPECT_NE(page.gamepadText->text.find("South button"), std::string::npos);
+    EXPECT_NE(page.touchText->text.find("drag the screen"), std::string::npos);
+    Gesture(viaOk ? GetParam().press : GetParam().back);
+    Steps(kOpenFrames);
+    EXPECT_EQ(popups().TopPopup(), popups().pausePopup.get()) << (viaOk ? "OK" : "back");
+    EXPECT_EQ(level().gameState(), GameState::Pause);
+    EXPECT_EQ(Focused(), "Continue");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, LevelKeysTest, ::testing::Values(kKeyboard, kPad),
