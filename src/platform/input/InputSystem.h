@@ -44,8 +44,9 @@ class InputSystem {
   void PushFromDevice(const InputEvent& e);
 
   const InputState& state() const { return state_; }
-  // Escape, the system back key or a pad's Back or East button went down this frame.
-  bool backPressed() const { return backPressed_; }
+  // The back key (Escape, the system back key, a pad's Back or East button)
+  // was released this frame: it acts on release, not while held.
+  bool backReleased() const { return backReleased_; }
   float screenAspect() const;
   // The kind of the last press: a finger or mouse button (Touch, also before any
   // input), a key, or a pad button or stick pushed past kPadKindThreshold.
@@ -93,7 +94,7 @@ class InputSystem {
   void Apply(const InputEvent& e);
   void Route(const InputEvent& e);
   void RoutePointer(const InputEvent& e);
-  static bool IsBackPress(const InputEvent& e);
+  static bool IsBackRelease(const InputEvent& e);
   void NoteKind(const InputEvent& e);
   void HandleBack();
 
@@ -105,7 +106,7 @@ class InputSystem {
   std::deque<TimedInputEvent> script_;
   std::vector<BackEntry> backHandlers_;
   int nextBackId_ = 1;
-  bool backPressed_ = false;
+  bool backReleased_ = false;
   InputKind lastKind_ = InputKind::Touch;
   std::unique_ptr<InputRecorder> recorder_;
 };
