@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/object/Scene.h"
 #include "platform/ui/FocusNavigator.h"
@@ -16,6 +17,28 @@ namespace {
 Vec2 CenterOf(const Selectable& s) {
   const auto* rect = s.GetComponent<RectTransform>();
   return rect ? rect->ScreenCenter() : s.transform().position().xy();
+}
+
+// The control's extent on the screen, in pixels: min and max corners.
+std::pair<Vec2, Vec2> ExtentOf(const Selectable& s) {
+  const auto* rect = s.GetComponent<RectTransform>();
+  const Vec2 c = CenterOf(s);
+  if (!rect) return {c, c};
+  Vec2 k[4];
+  rect->GetScreenCorners(k);
+  Vec2 lo = k[0], hi = k[0];
+  for (const Vec2& p : k) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo, hi};
+}
+
+// Whether two extents share some of the axis across `direction`: such a
+// control lies straight that way.
+bool InLine(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b, Vec2 direction) {
+  if (direction.x != 0.0f) return a.first.y < b.second.y && b.first.y < a.second.y;
+  return a.first.x < b.second.x && b.first.x < a.second.x;
 }
 
 bool OnScreen(const Selectable& s) {
@@ -84,19 +107,25 @@ bool FocusGroup::Move(Vec2 direction) {
   const Selectable* from = focused_.get();
   if (!from) return false;
   const Vec2 origin = CenterOf(*from);
+  const auto extent = ExtentOf(*from);
   Selectable* best = nullptr;
+  bool bestInLine = false;
   float bestScore = std::numeric_limits<float>::max();
   for (Selectable* s : Candidates()) {
     if (s == from || !OnScreen(*s)) continue;
     const Vec2 d = CenterOf(*s) - origin;
     const float along = d.x * direction.x + d.y * direction.y;
     if (along <= 1.0f) continue;
-    // Straight ahead beats a closer control off to the side.
+    // A control in line beats any off to the side, the nearest first;
+    // otherwise straight ahead beats a closer control off to the side.
+    const bool inLine = InLine(extent, ExtentOf(*s), direction);
     const float across = std::abs(d.x * direction.y - d.y * direction.x);
-    const float score = along + 2.0f * across;
-    if (score < bestScore) {
+    if (!inLine && across > along) continue;  // more to the side than that way
+    const float score = inLine ? along + 0.01f * across : along + 2.0f * across;
+    if ((inLine && !bestInLine) || (inLine == bestInLine && score < bestScore)) {
       bestScore = score;
       best = s;
+      bestInLine = inLine;
     }
   }
   if (!best) return false;

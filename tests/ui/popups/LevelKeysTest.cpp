@@ -83,6 +83,7 @@ TEST_P(LevelKeysTest, DownAndASideReachRestartAndHome) {
   OpenLevel(3, 3);
   PauseNow();
   Gesture(GetParam().down);
+  EXPECT_EQ(Focused(), "Home") << "the row under CONTINUE, not the ad below it";
   Gesture(GetParam().right);
   EXPECT_EQ(Focused(), "Restart");
   const engine::Ref<GamePlayController> before(level());
@@ -96,7 +97,7 @@ TEST_P(LevelKeysTest, DownAndASideReachRestartAndHome) {
   PauseNow();
   Gesture(GetParam().down);
   Gesture(GetParam().left);
-  EXPECT_EQ(Focused(), "Home");
+  EXPECT_EQ(Focused(), "Home") << "nothing in line left of HOME; the switches above are too far aside";
   Gesture(GetParam().press);
   Steps(2);
   EXPECT_EQ(SceneName(), "Menu");
