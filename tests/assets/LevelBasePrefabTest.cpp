@@ -12,7 +12,7 @@
 
 #include "camera/CameraPlacement.h"
 #include "characters/CharacterController.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "level/GamePlayController.h"
 #include "level/TouchControls.h"
 #include "ui/widgets/CustomButton.h"

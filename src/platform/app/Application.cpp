@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/app/AssetLocation.h"
 #include "platform/app/ExitCode.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/PlatformComponents.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/services/PlatformServices.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/render/Screenshot.h"
@@ -18,8 +20,6 @@
 
 namespace engine {
 namespace {
-
-constexpr const char* kWindowTitle = "Twinroll";
 
 // Tools read one line per problem.
 void ReportError(std::string message) {
@@ -38,7 +38,7 @@ Application::Application(Settings settings, std::string startScene)
       startScene_(std::move(startScene)),
       started_(std::chrono::steady_clock::now()),
       engine_(EngineOptions{settings_.seed, settings_.headless ? std::function<double()>{} : [this] { return Now(); },
-                            settings_.assetDir.empty() ? data::AssetDatabase::DefaultRoot() : settings_.assetDir}),
+                            AssetLocation::Resolve(settings_.assetDir)}),
       trace_(settings_.trace) {
   RegisterPlatformComponents();
   Physics(engine_);  // first, so the physics step runs before later fixed-step hooks
@@ -47,7 +47,9 @@ Application::Application(Settings settings, std::string startScene)
     const Rigidbody2D* body = go.GetComponent<Rigidbody2D>();
     return body ? body->velocity() : Vec2{};
   });
-  PreferenceStore::UseDirectory(DataDirectory::Resolve(settings_.dataDir));
+  const std::filesystem::path dataDir = DataDirectory::Resolve(settings_.dataDir);
+  if (!dataDir.empty()) AtomicFile::RemoveStaleTemps(dataDir);  // left by a run killed in mid-write
+  PreferenceStore::UseDirectory(dataDir);
   engine_.hooks().input.push_back([this] {
     if (window_) window_->PollEvents();
   });
@@ -94,7 +96,7 @@ int Application::StartInputScripts() {
 
 bool Application::OpenWindow() {
   std::string error;
-  window_ = sdl::Window::Create(kWindowTitle, kWindowWidth, kWindowHeight, error);
+  window_ = sdl::Window::Create(settings_.title, kWindowWidth, kWindowHeight, error);
   if (!window_) {
     ReportError(error);
     return false;

@@ -1,5 +1,6 @@
 #include "platform/app/CommandLine.h"
 
+#include "platform/data/SceneFiles.h"
 #include "platform/services/AdNetworkMode.h"
 
 #include <algorithm>
@@ -62,6 +63,35 @@ bool SetText(std::string& field, std::string_view option, std::string_view value
   return true;
 }
 
+// A scene is looked up by name in the asset folder; a path would reach outside it.
+bool SetSceneName(std::string& field, std::string_view option, std::string_view value, std::string& error) {
+  if (!value.empty() && !data::IsSceneName(value)) {
+    error = Problem(option, "expects a scene name, not a path: " + Quoted(value));
+    return false;
+  }
+  return SetText(field, option, value, error);
+}
+
+// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates
+// or code points past U+10FFFF. Names go into JSON output, which needs it.
+bool IsUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    uint32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
 std::vector<std::string> SplitNames(std::string_view list) {
   std::vector<std::string> names;
   while (!list.empty()) {
@@ -93,7 +123,8 @@ Apply Flag(bool Settings::*field) {
 
 const std::vector<Option>& Options() {
   static const std::vector<Option> options{
-      {"--scene", "NAME", "start in the scene NAME (default: the title scene)", Text(&Settings::scene)},
+      {"--scene", "NAME", "start in the scene NAME (default: the title scene)",
+       [](Settings& s, std::string_view o, std::string_view v, std::string& e) { return SetSceneName(s.scene, o, v, e); }},
       {"--headless", "", "run without a window, audio device or display", Flag(&Settings::headless)},
       {"--frames", "N", "quit after N frames (headless default: 600)",
        [](Settings& s, std::string_view o, std::string_view v, std::string& e) {
@@ -128,7 +159,6 @@ const std::vector<Option>& Options() {
        }},
       {"--store-host", "HOST", "host of the store listing page", Text(&Settings::storeHost)},
       {"--package-id", "ID", "the application's package identifier in the store", Text(&Settings::packageId)},
-      {"--check-level", "FILE", "report every error of the level file FILE and exit", Text(&Settings::checkLevel)},
       {"--remote-config", "URL", "fetch the remote configuration from URL", Text(&Settings::remoteConfig)},
       {"--help", "", "print this help and exit", nullptr, CommandLine::Action::Help},
       {"--version", "", "print the version and exit", nullptr, CommandLine::Action::Version},
@@ -136,8 +166,22 @@ const std::vector<Option>& Options() {
   return options;
 }
 
-const Option* FindOption(std::string_view name) {
+// The engine's options with the game's before --help and --version.
+std::vector<Option> AllOptions(std::span<const CommandLine::GameOption> gameOptions) {
+  std::vector<Option> all;
   for (const Option& o : Options())
+    if (o.action == CommandLine::Action::Run) all.push_back(o);
+  for (const CommandLine::GameOption& g : gameOptions)
+    all.push_back({g.name, g.valueName, g.help, [](Settings& s, std::string_view o, std::string_view v, std::string& e) {
+                     return SetText(s.gameOptions[std::string(o)], o, v, e);
+                   }});
+  for (const Option& o : Options())
+    if (o.action != CommandLine::Action::Run) all.push_back(o);
+  return all;
+}
+
+const Option* FindOption(const std::vector<Option>& options, std::string_view name) {
+  for (const Option& o : options)
     if (o.name == name) return &o;
   return nullptr;
 }
@@ -158,11 +202,15 @@ CommandLine::Result Fail(std::string message) {
 
 }  // namespace
 
-CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
+CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args,
+                                       std::span<const GameOption> gameOptions) {
+  const std::vector<Option> options = AllOptions(gameOptions);
   Result result;
+  for (size_t i = 0; i < args.size(); ++i)
+    if (!IsUtf8(args[i])) return Fail("argument " + std::to_string(i + 1) + " is not UTF-8 text");
   for (size_t i = 0; i < args.size(); ++i) {
     auto [arg, value] = SplitInlineValue(args[i]);
-    const Option* option = FindOption(arg);
+    const Option* option = FindOption(options, arg);
     if (!option) return Fail(arg.starts_with("-") ? "unknown option " + Quoted(arg) + " (see --help)"
                                                   : "unexpected argument " + Quoted(arg) + " (see --help)");
     const bool takesValue = !option->valueName.empty();
@@ -182,15 +230,15 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
   return result;
 }
 
-CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::span<const GameOption> gameOptions) {
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  return Parse(args);
+  return Parse(args, gameOptions);
 }
 
-std::string CommandLine::Usage() {
+std::string CommandLine::Usage(std::span<const GameOption> gameOptions) {
   std::string text = "usage: twinroll [options]\n\noptions:\n";
-  for (const Option& o : Options()) {
+  for (const Option& o : AllOptions(gameOptions)) {
     std::string left = "  " + std::string(o.name);
     if (!o.valueName.empty()) left += " " + std::string(o.valueName);
     left.resize(std::max<size_t>(left.size() + 2, 28), ' ');

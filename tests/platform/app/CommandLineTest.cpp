@@ -87,6 +87,20 @@ TEST(CommandLineTest, NamesTheProblemInOneLine) {
       {{"--trace", ","}, "option '--trace' needs at least one object name"},
       {{"--screenshot", "shot.jpg"}, "option '--screenshot' expects a .png file, got 'shot.jpg'"},
       {{"--screenshot", ".png"}, "option '--screenshot' expects a .png file, got '.png'"},
+      // A scene is a name in the asset folder, never a path out of it.
+      {{"--scene", "../scenes/Level 1"}, "option '--scene' expects a scene name, not a path: '../scenes/Level 1'"},
+      {{"--scene=scenes/Level 1"}, "option '--scene' expects a scene name, not a path: 'scenes/Level 1'"},
+      {{"--scene", "/tmp/x"}, "option '--scene' expects a scene name, not a path: '/tmp/x'"},
+      {{"--scene", "..\\x"}, "option '--scene' expects a scene name, not a path: '..\\x'"},
+      {{"--scene", ".."}, "option '--scene' expects a scene name, not a path: '..'"},
+      // Bytes that are not UTF-8, wherever they are: a lone byte, a cut or overlong
+      // sequence, an encoded surrogate, a code point past U+10FFFF.
+      {{"--trace", "Red\xff"}, "argument 2 is not UTF-8 text"},
+      {{"--headless", "--trace=Red\xc3"}, "argument 2 is not UTF-8 text"},
+      {{"--scene", "\xc0\xaf"}, "argument 2 is not UTF-8 text"},
+      {{"--trace", "\xed\xa0\x80"}, "argument 2 is not UTF-8 text"},
+      {{"--trace", "\xf4\x90\x80\x80"}, "argument 2 is not UTF-8 text"},
+      {{"\x80", "--help"}, "argument 1 is not UTF-8 text"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(message);
@@ -94,6 +108,13 @@ TEST(CommandLineTest, NamesTheProblemInOneLine) {
     EXPECT_EQ(r.action, CommandLine::Action::Error);
     EXPECT_EQ(r.error, message);
   }
+}
+
+TEST(CommandLineTest, TakesUtf8TextAndSceneNamesWithSpaces) {
+  const CommandLine::Result r = Parse({"--scene", "Level 12", "--trace", "Ball\xc3\xa9,\xe2\x82\xac,\xf0\x9f\x8e\xb2"});
+  ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
+  EXPECT_EQ(r.settings.scene, "Level 12");
+  EXPECT_EQ(r.settings.trace, (std::vector<std::string>{"Ball\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x8e\xb2"}));
 }
 
 TEST(CommandLineTest, HelpAndVersionStopParsingButNotBeforeAnEarlierError) {
@@ -109,6 +130,22 @@ TEST(CommandLineTest, UsageListsEveryOption) {
                              "--record FILE", "--trace NAMES", "--screenshot FILE.png", "--offline", "--ads MODE",
                              "--remote-config URL", "--help", "--version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+// The game adds options of its own: parsed like the engine's, their values kept by name.
+TEST(CommandLineTest, GameOptionsAreParsedKeptByNameAndListed) {
+  const CommandLine::GameOption game[] = {{"--check-level", "FILE", "check FILE"}};
+  const Args args = {"--check-level=a.json", "--headless"};
+  const CommandLine::Result r = CommandLine::Parse(args, game);
+  ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
+  EXPECT_EQ(r.settings.gameOptions.at("--check-level"), "a.json");
+  EXPECT_TRUE(r.settings.headless);
+  EXPECT_NE(CommandLine::Usage(game).find("--check-level FILE"), std::string::npos);
+
+  EXPECT_EQ(Parse({"--check-level", "a.json"}).error, "unknown option '--check-level' (see --help)");
+  const Args noValue = {"--check-level"};
+  EXPECT_EQ(CommandLine::Parse(noValue, game).error, "option '--check-level' needs a value FILE (see --help)");
+  EXPECT_EQ(CommandLine::Usage().find("--check-level"), std::string::npos);
 }
 
 TEST(CommandLineTest, ReadsArgvAfterTheProgramName) {
