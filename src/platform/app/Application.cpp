@@ -41,7 +41,6 @@ Application::Application(Settings settings, std::string startScene)
                             settings_.assetDir.empty() ? data::AssetDatabase::DefaultRoot() : settings_.assetDir}),
       trace_(settings_.trace) {
   RegisterPlatformComponents();
-  Physics(engine_);  // first, so the physics step runs before later fixed-step hooks
   CreatePlatformServices(settings_, engine_, servicesError_);
   trace_.SetVelocityProbe([](const GameObject& go) {
     const Rigidbody2D* body = go.GetComponent<Rigidbody2D>();

@@ -55,8 +55,14 @@ class PhysicsWorld {
   // A collider containing the point, or null.
   Collider2D* OverlapPoint(Vec2 point, int layerMask = PhysicsLayers::kAllMask) const;
 
-  // One fixed step of the frame's length; the engine calls it, tests and tools may too.
+  // One fixed step of the frame's length: Simulate, then ReportContacts. The
+  // engine runs the two halves as phases of its fixed step; tests and tools may call this.
   void FixedStep();
+  // Bodies synced, effectors applied, the world stepped, poses written back,
+  // contacts collected.
+  void Simulate();
+  // The contact reports collected by the last Simulate (enter, stay, exit).
+  void ReportContacts();
   // Syncs transforms moved by code to their bodies: static and dynamic ones at
   // once, kinematic ones during the next step (at once while the time scale is 0),
   // and rebuilds shapes whose scale, layer or pose on their body changed.
@@ -69,7 +75,7 @@ class PhysicsWorld {
   detail::WorldState& state() const { return *state_; }
 
  private:
-  friend PhysicsWorld& Physics(Engine& engine);
+  friend class Engine;
   explicit PhysicsWorld(Engine& engine);
   void SyncBodies(float step);
   void WriteBack();
@@ -78,9 +84,8 @@ class PhysicsWorld {
   std::unique_ptr<detail::WorldState> state_;
 };
 
-// The physics world of an engine, created on first use and destroyed with the
-// engine's frame hooks, after its scenes (so every collider leaves it first).
-// Engines never share a world.
+// The physics world of an engine: one of its members, destroyed after its
+// scenes (so every collider leaves it first). Engines never share a world.
 PhysicsWorld& Physics(Engine& engine);
 
 }  // namespace engine

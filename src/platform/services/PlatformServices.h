@@ -46,12 +46,11 @@ class PlatformServices {
   std::unique_ptr<IReviewClient> CreateReviewClient();
   LocalReviewService& localReview() { return *review_; }
 
-  // The services' part of a frame (the engine's hook calls it): ads advance
+  // The services' part of a frame (the engine's input phase calls it): ads advance
   // to now, then what the services posted runs.
   void Tick(double now);
 
  private:
-  struct Hook;
   explicit PlatformServices(PlatformServicesOptions options);
   void CreateOverlays(Engine& engine);
 
