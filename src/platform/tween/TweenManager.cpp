@@ -100,7 +100,7 @@ Sequence TweenManager::CreateSequence() {
   TweenRecord& r = store_.at(slot);
   r.ease = Ease::Linear;
   r.Extras();
-  return Sequence(this, slot, r.generation);
+  return Sequence(this, slot, store_.generation(slot));
 }
 
 template <class F>
