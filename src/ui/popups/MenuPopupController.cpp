@@ -2,13 +2,8 @@
 
 #include <utility>
 
-engine::Ref<MenuPopupController>& MenuPopupController::_instance() {
-  static engine::Ref<MenuPopupController> instance;
-  return instance;
-}
-
 void MenuPopupController::Awake() {
-  if (!_instance()) _instance() = engine::Ref<MenuPopupController>(this);
+  SceneInstance<MenuPopupController>::Claim(*this);
 }
 
 void MenuPopupController::Fields(engine::data::FieldVisitor& f) {
