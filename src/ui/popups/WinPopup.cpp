@@ -170,8 +170,16 @@ engine::Task WinPopup::CoinEffect() {
   AnalyticsEvents::SerUserMaxLevel(UserDataController::UpdateLevel(_lastLevel.lastLevelWin));
   UserDataController::ClearPreviousLevelData();
   const int current = UserDataController::GetCurrentLevel();
-  if (nextLevelText) nextLevelText->SetText("LEVEL " + std::to_string(current));
+  OfferNextLevel(current);
   PayCoins({}, _lastLevel.lastCoin + FirstWinBonus(current == before + 1));
+}
+
+// After the last shipped level there is no next one to offer; the button is
+// still unseen then (it grows in later).
+void WinPopup::OfferNextLevel(int level) {
+  const bool shipped = LoadSceneController::HasLevel(engine(), level);
+  if (nextLevelButton && !shipped) nextLevelButton->gameObject().SetActive(false);
+  if (nextLevelText && shipped) nextLevelText->SetText("LEVEL " + std::to_string(level));
 }
 
 bool WinPopup::Showing() const { return _isSpawn && gameObject().activeInHierarchy(); }

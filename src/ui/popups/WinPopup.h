@@ -65,6 +65,7 @@ class WinPopup final : public BasePopup {
   void DoubleCoin();
   void PayDouble();
   engine::Task CoinEffect();
+  void OfferNextLevel(int level);
   engine::Routine Fireworks();
   bool Showing() const;
   void Burst(bool withSound);
