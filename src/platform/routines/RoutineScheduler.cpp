@@ -102,7 +102,7 @@ std::vector<RoutineHandle> RoutineScheduler::PauseAll() {
   std::vector<RoutineHandle> stopped;
   for (uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
-    if (e.frame && !e.killed && !e.paused) stopped.push_back({i, e.generation});
+    if (e.frame && !e.killed && !e.paused) stopped.push_back(HandleOf(i));
     e.paused = true;
   }
   return stopped;
