@@ -8,6 +8,7 @@
 #include "level/GameState.h"
 #include "level/LoadSceneController.h"
 #include "platform/object/Transform.h"
+#include "platform/object/WeakCall.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "player/UserDataController.h"
@@ -113,11 +114,11 @@ void PausePopup::Home() {
 }
 
 void PausePopup::Skip() {
-  NetWorkHelper::ShowRewardedAdInGame(kSkipPlacement, {}, {}, [self = engine::Ref<PausePopup>(this)](bool result) {
-    if (!result || !self) return;
-    self->ForceWin();
-    self->Close();
-  });
+  NetWorkHelper::ShowRewardedAdInGame(kSkipPlacement, {}, {}, engine::WeakCall(*this, [](PausePopup& self, bool result) {
+    if (!result) return;
+    self.ForceWin();
+    self.Close();
+  }));
 }
 
 void PausePopup::ForceWin() {

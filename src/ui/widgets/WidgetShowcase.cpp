@@ -77,9 +77,7 @@ void WidgetShowcase::Start() {
   const engine::SkeletonGraphic* first = redBalls.empty() ? nullptr : redBalls.front().get();
   if (first && first->skeletonData) skins_ = BallSkins(*first->skeletonData);
   if (nextSkinButton)
-    nextSkinButton->onClick.AddListener([self = engine::Ref<WidgetShowcase>(this)] {
-      if (self) self->NextSkin();
-    });
+    nextSkinButton->onClick.AddListener(*this, [this] { NextSkin(); });
   DressBalls();
 }
 
