@@ -131,13 +131,12 @@ void PausePopup::ForceWin() {
     LoadSceneController::LoadMenu(engine());
     return;
   }
-  auto next = [self = engine::Ref<PausePopup>(this), won] {
-    if (!self) return;
+  auto next = engine::WeakCall(*this, [won](PausePopup& self) {
     UserDataController::UpdateCoin(CollectedCoins());
     AnalyticsEvents::SerUserMaxLevel(UserDataController::UpdateLevel(won));
     UserDataController::ClearPreviousLevelData();
-    LoadSceneController::LoadLevel(self->engine(), UserDataController::GetCurrentLevel());
-  };
+    LoadSceneController::LoadLevel(self.engine(), UserDataController::GetCurrentLevel());
+  });
   if (SoundGamePlayController* soundController = SoundGamePlayController::Instance())
     soundController->PlayWinSound(std::move(next));
   else

@@ -5,6 +5,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/object/WeakCall.h"
 #include "platform/skeleton/ball/BallAnimationNames.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTween.h"
@@ -188,11 +189,10 @@ void WidgetShowcase::ClosePopup() {
   }
   group->blocksRaycasts = false;  // closing: no second press lands on it
   engine().tweens().Kill(*group);
-  UiTween::Fade(*group, 0.0f, kPopupSeconds).SetUpdate(true).OnComplete([target = engine::Ref<engine::GameObject>(go)] {
-    if (!target) return;
-    if (auto* g = target->GetComponent<engine::ui::CanvasGroup>()) g->blocksRaycasts = true;
-    target->SetActive(false);
-  });
+  UiTween::Fade(*group, 0.0f, kPopupSeconds).SetUpdate(true).OnComplete(engine::WeakCall(*go, [](engine::GameObject& target) {
+    if (auto* g = target.GetComponent<engine::ui::CanvasGroup>()) g->blocksRaycasts = true;
+    target.SetActive(false);
+  }));
 }
 
 void WidgetShowcase::OnBack() {
