@@ -29,7 +29,10 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() = default;
 
-void Engine::InstallServices(std::unique_ptr<PlatformServices> services) { services_ = std::move(services); }
+void Engine::InstallServices(std::unique_ptr<PlatformServices> services) {
+  // Once: components may hold on to the first services' parts.
+  if (!services_) services_ = std::move(services);
+}
 
 void Engine::RunHooks(const std::vector<std::function<void()>>& hooks) {
   // By index and by copy: a hook may add hooks.

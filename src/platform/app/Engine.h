@@ -61,7 +61,7 @@ class Engine {
   PhysicsWorld& physics() { return *physics_; }
   InputSystem& input() { return *input_; }
   ui::UiSystem& ui() { return *ui_; }
-  // Null until the program installs them (PlatformServices::Install).
+  // Null until the program installs them (PlatformServices::Install), once.
   PlatformServices* services() { return services_.get(); }
   void InstallServices(std::unique_ptr<PlatformServices> services);
   // The mixer that hears the playing sources at the end of every frame; held

@@ -1,5 +1,7 @@
 #include "platform/object/HandlePool.h"
 
+#include <cassert>
+
 namespace engine {
 
 Handle HandlePool::Acquire() {
@@ -38,6 +40,9 @@ bool HandlePool::Release(Handle handle) {
   return true;
 }
 
-void HandlePool::Recycle(uint32_t slot) { free_.push_back(slot); }
+void HandlePool::Recycle(uint32_t slot) {
+  assert(slot < slots_.size() && !slots_[slot].live && "recycled a live slot");
+  free_.push_back(slot);
+}
 
 }  // namespace engine
