@@ -10,6 +10,7 @@
 #include "platform/tasks/TaskWait.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScreenSpace.h"
 #include "platform/ui/UiTween.h"
 #include "player/UserDataController.h"
 #include "services/AnalyticsEvents.h"
@@ -41,8 +42,9 @@ engine::Task CoinController::GainCoins(engine::Ref<engine::Transform> target, in
   AnalyticsEvents::LogCoinEarnEvent(value);
   const int64_t end = _currentCoin + value;
   if (target) {
-    const engine::Vec3 from = target->position();
-    const engine::Vec3 to = coinTarget ? coinTarget->position() : from;
+    // World points, whether the source and the counter sit in the level or in the interface.
+    const engine::Vec3 from = engine::ui::ScreenSpace::WorldPointOf(*target);
+    const engine::Vec3 to = coinTarget ? engine::ui::ScreenSpace::WorldPointOf(*coinTarget) : from;
     engine::Random& random = engine().random();
     for (int i = FlyingCoinCount(value); i > 0; --i) {
       const float dx = random.Range(-FLY_SPREAD, FLY_SPREAD);
@@ -57,11 +59,15 @@ engine::Task CoinController::GainCoins(engine::Ref<engine::Transform> target, in
 void CoinController::LaunchCoin(engine::Vec3 from, engine::Vec3 to) {
   engine::GameObject* coin = SpawnTemplate(coinPrefab, scene(), from, coinContainer.get());
   if (!coin) return;
-  coin->transform().SetPosition(from);  // an interface copy is placed by its anchors on waking
+  engine::Transform& t = coin->transform();
+  // Set after waking, as an interface copy is placed by its anchors then; z as the source's.
+  const engine::Vec3 start = engine::ui::ScreenSpace::PositionOver(t, from);
+  const engine::Vec3 end = engine::ui::ScreenSpace::PositionOver(t, to);
+  t.SetPosition({start.x, start.y, from.z});
   engine::TweenManager& tweens = engine().tweens();
   engine::Sequence flight = tweens.CreateSequence();
-  flight.Append(tweens.MoveX(coin->transform(), to.x, FLY_DURATION).SetEase(engine::Ease::InBack))
-      .Join(tweens.MoveY(coin->transform(), to.y, FLY_DURATION).SetEase(engine::Ease::InQuad));
+  flight.Append(tweens.MoveX(t, end.x, FLY_DURATION).SetEase(engine::Ease::InBack))
+      .Join(tweens.MoveY(t, end.y, FLY_DURATION).SetEase(engine::Ease::InQuad));
   if (auto* image = coin->GetComponent<engine::ui::Image>())
     flight.Join(engine::ui::UiTween::Fade(*image, 0.0f, FLY_DURATION).SetEase(engine::Ease::Linear));
   flight.OnComplete(engine::WeakCall(*coin, [](engine::GameObject& doomed) { engine::Destroy(doomed); })).Play();
