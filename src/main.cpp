@@ -27,9 +27,7 @@ int CheckLevel(engine::Settings settings) {
   return engine::kExitOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const engine::CommandLine::Result cli = engine::CommandLine::Parse(argc, argv);
   switch (cli.action) {
     case engine::CommandLine::Action::Help: std::cout << engine::CommandLine::Usage(); return engine::kExitOk;
@@ -46,4 +44,19 @@ int main(int argc, char** argv) {
     return std::string(GameStateName(level ? level->gameState() : GameState::None));
   });
   return app.Run();
+}
+
+}  // namespace
+
+// Nothing is meant to throw; should something still, the run ends with one
+// line and an exit code instead of an abort.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "twinroll: unexpected error: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "twinroll: unexpected error\n";
+  }
+  return engine::kExitFailure;
 }

@@ -6,6 +6,7 @@
 #include "level/SpawnTemplate.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/math/Saturating.h"
 #include "platform/object/WeakCall.h"
 #include "platform/tasks/TaskWait.h"
 #include "platform/tween/Ease.h"
@@ -18,9 +19,10 @@
 void CoinController::UpdateCoin() { ShowCoin(UserDataController::GetCurrentCoin()); }
 
 void CoinController::DecreaseCoin(int64_t value) {
-  AnalyticsEvents::LogCoinUsedEvent(-value);
-  const int64_t end = _currentCoin - value;
-  UserDataController::UpdateCoin(-value);
+  const int64_t spent = engine::SaturatingNegate(value);
+  AnalyticsEvents::LogCoinUsedEvent(spent);
+  const int64_t end = UserDataController::CountAfter(_currentCoin, spent);
+  UserDataController::UpdateCoin(spent);
   CountTo(end, {});
 }
 
@@ -40,7 +42,7 @@ engine::Task CoinController::GainCoins(engine::Ref<engine::Transform> target, in
   // The record first: leaving the scene mid-flight keeps the coins.
   UserDataController::UpdateCoin(value);
   AnalyticsEvents::LogCoinEarnEvent(value);
-  const int64_t end = _currentCoin + value;
+  const int64_t end = UserDataController::CountAfter(_currentCoin, value);
   if (target) {
     // World points, whether the source and the counter sit in the level or in the interface.
     const engine::Vec3 from = engine::ui::ScreenSpace::WorldPointOf(*target);

@@ -9,6 +9,9 @@ set(cases
   "--seed|1x|--seed"
   "--scene|--seed|1|--scene"
   "--screenshot|shot.bmp|--screenshot"
+  "--headless|--scene|../scenes/Level 1|--scene"
+  "--headless|--scene|/etc/passwd|--scene"
+  "--headless|--input|${WORK_DIR}|is a directory"
   "stray|stray")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
@@ -20,3 +23,13 @@ foreach(case IN LISTS cases)
     message(FATAL_ERROR "${parts}: the message does not name ${word}: ${ERR}")
   endif()
 endforeach()
+
+# Text that is not UTF-8 (here a trace name with a lone 0xFF byte) is refused,
+# not carried into the JSON trace.
+string(ASCII 255 notUtf8)
+run_twinroll(--headless --frames 1 --trace "Red${notUtf8}")
+expect_exit_code(2 "--trace with a byte 0xFF")
+expect_one_line("${ERR}" "--trace with a byte 0xFF")
+if(NOT ERR MATCHES "^twinroll: argument 5 is not UTF-8 text")
+  message(FATAL_ERROR "--trace with a byte 0xFF: ${ERR}")
+endif()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,34 @@ TEST_F(CoinControllerTest, LeavingTheSceneMidFlightKeepsTheCoins) {
   EXPECT_FALSE(called) << "the animation died with its scene";
   EXPECT_EQ(Saved().coin, 300);
   EXPECT_EQ(UserDataController::GetCurrentCoin(), 300);
+}
+
+// A hostile save can hold coins near the top of the range: the counter stops
+// there, as the record does, and never shows a wrapped-around number.
+TEST_F(CoinControllerTest, CountingNearTheEndsOfTheRangeStopsAtThem) {
+  constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t start, change, end;
+  } cases[] = {{kTop - 10, 1000, kTop}, {kTop, kTop, kTop}, {500, -800, 0}, {0, -kTop, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " + " << c.change);
+    UserDataController::UpdateCoin(c.start - UserDataController::GetCurrentCoin());
+    coins->UpdateCoin();
+    bool done = false;
+    if (c.change >= 0)
+      coins->IncreaseCoin(nullptr, c.change, [&done] { done = true; });
+    else
+      coins->DecreaseCoin(-c.change);
+    const int64_t least = std::min(c.start, c.end), most = std::max(c.start, c.end);
+    for (int frame = 0; frame < 40; ++frame) {
+      Frames(1);
+      ASSERT_GE(Shown(), least) << "frame " << frame;
+      ASSERT_LE(Shown(), most) << "frame " << frame;
+    }
+    EXPECT_EQ(Shown(), c.end);
+    EXPECT_EQ(Saved().coin, c.end);
+    EXPECT_EQ(done, c.change >= 0);
+  }
 }
 
 TEST_F(CoinControllerTest, SpendingSavesAtOnceReportsTheNegatedAmountAndCountsDown) {

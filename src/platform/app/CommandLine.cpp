@@ -1,5 +1,6 @@
 #include "platform/app/CommandLine.h"
 
+#include "platform/data/SceneFiles.h"
 #include "platform/services/AdNetworkMode.h"
 
 #include <algorithm>
@@ -62,6 +63,35 @@ bool SetText(std::string& field, std::string_view option, std::string_view value
   return true;
 }
 
+// A scene is looked up by name in the asset folder; a path would reach outside it.
+bool SetSceneName(std::string& field, std::string_view option, std::string_view value, std::string& error) {
+  if (!value.empty() && !data::IsSceneName(value)) {
+    error = Problem(option, "expects a scene name, not a path: " + Quoted(value));
+    return false;
+  }
+  return SetText(field, option, value, error);
+}
+
+// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates
+// or code points past U+10FFFF. Names go into JSON output, which needs it.
+bool IsUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    uint32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
 std::vector<std::string> SplitNames(std::string_view list) {
   std::vector<std::string> names;
   while (!list.empty()) {
@@ -93,7 +123,8 @@ Apply Flag(bool Settings::*field) {
 
 const std::vector<Option>& Options() {
   static const std::vector<Option> options{
-      {"--scene", "NAME", "start in the scene NAME (default: the title scene)", Text(&Settings::scene)},
+      {"--scene", "NAME", "start in the scene NAME (default: the title scene)",
+       [](Settings& s, std::string_view o, std::string_view v, std::string& e) { return SetSceneName(s.scene, o, v, e); }},
       {"--headless", "", "run without a window, audio device or display", Flag(&Settings::headless)},
       {"--frames", "N", "quit after N frames (headless default: 600)",
        [](Settings& s, std::string_view o, std::string_view v, std::string& e) {
@@ -160,6 +191,8 @@ CommandLine::Result Fail(std::string message) {
 
 CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
   Result result;
+  for (size_t i = 0; i < args.size(); ++i)
+    if (!IsUtf8(args[i])) return Fail("argument " + std::to_string(i + 1) + " is not UTF-8 text");
   for (size_t i = 0; i < args.size(); ++i) {
     auto [arg, value] = SplitInlineValue(args[i]);
     const Option* option = FindOption(arg);

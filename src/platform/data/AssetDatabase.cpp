@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/data/DataAsset.h"
+#include "platform/data/JsonParse.h"
 #include "platform/data/JsonReader.h"
 #include "platform/data/Prefab.h"
 #include "platform/data/Where.h"
@@ -20,40 +21,6 @@ std::string LastSegment(std::string_view path) { return std::string(path.substr(
 bool ValidPath(std::string_view path) {
   return !path.empty() && path.front() != '/' && path.find('/') != std::string_view::npos &&
          path.find("..") == std::string_view::npos;
-}
-
-// nlohmann's message without its "[json.exception...] " tag.
-std::string ParseMessage(const char* what) {
-  std::string text = what;
-  const size_t tagEnd = text.find("] ");
-  return tagEnd == std::string::npos ? text : text.substr(tagEnd + 2);
-}
-
-// Comments allowed; a key written twice in one object is refused, since the
-// later one would silently win (a level line with two "position"s is a mistake).
-bool ParseStrict(const std::string& text, Json& out, std::string& error) {
-  std::vector<std::vector<std::string>> keys;  // per open object
-  std::string duplicate;
-  auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
-    if (event == Json::parse_event_t::object_start) keys.emplace_back();
-    if (event == Json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
-    if (event == Json::parse_event_t::key && !keys.empty()) {
-      std::string key = parsed.get<std::string>();
-      auto& seen = keys.back();
-      if (duplicate.empty() && std::find(seen.begin(), seen.end(), key) != seen.end()) duplicate = key;
-      seen.push_back(std::move(key));
-    }
-    return true;
-  };
-  try {
-    out = Json::parse(text, watch, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-  } catch (const Json::exception& e) {
-    error = ParseMessage(e.what());
-    return false;
-  }
-  if (duplicate.empty()) return true;
-  error = "duplicate key \"" + duplicate + "\"";
-  return false;
 }
 
 std::unique_ptr<Asset> LoadPrefabFile(AssetDatabase& db, const std::string& path, std::string& error) {
@@ -126,7 +93,9 @@ bool AssetDatabase::ReadJson(std::string_view path, Json& out, std::string& erro
   }
   std::stringstream text;
   text << in.rdbuf();
-  if (ParseStrict(text.str(), out, error)) return true;
+  // Comments allowed; a key written twice in one object is refused, since the
+  // later one would silently win (a level line with two "position"s is a mistake).
+  if (ParseJson(text.str(), out, error, {.comments = true, .uniqueKeys = true})) return true;
   error = DisplayPath(path) + ": " + error;
   return false;
 }

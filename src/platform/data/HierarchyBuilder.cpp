@@ -126,7 +126,8 @@ bool HierarchyBuilder::ApplyOverrides(const ObjectNode& node, GameObject& root, 
     }
     Component* c = NthComponent(target, o.type, o.index);
     if (!c) return Fail(where + ": no component \"" + o.type + "\" there");
-    bindings_.push_back({c, &o.fields, &scope, WhereComponent(scope.file, JoinPath(path, o.path), o.type)});
+    const std::string at = o.path.empty() ? path : JoinPath(path, o.path);  // the root itself: "coin", not "coin/"
+    bindings_.push_back({c, &o.fields, &scope, WhereComponent(scope.file, at, o.type)});
   }
   return true;
 }

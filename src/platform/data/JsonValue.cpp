@@ -1,5 +1,6 @@
 #include "platform/data/JsonValue.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,28 @@ bool NumberArray(const Json& json, size_t minSize, size_t maxSize) {
   for (const Json& e : json)
     if (!e.is_number()) return false;
   return true;
+}
+
+// Every number a file binds to a float: finite and within kMaxFileNumber, so
+// that nothing derived from it (a world position, a size times a scale, an
+// area) leaves float range on its way into the physics world.
+std::string FloatFromJson(const Json& json, float& out) {
+  const double v = json.get<double>();
+  if (!(std::fabs(v) <= kMaxFileNumber)) {
+    const std::string max = std::to_string(static_cast<int64_t>(kMaxFileNumber));
+    return "number " + Describe(json) + " is out of range (from -" + max + " to " + max + ")";
+  }
+  out = static_cast<float>(v);
+  return {};
+}
+
+// [a, b, ...] into floats; the first bad element is named by its index.
+template <size_t N>
+std::string FloatsFromJson(const Json& json, std::array<float, N>& out) {
+  for (size_t i = 0; i < json.size() && i < N; ++i)
+    if (std::string problem = FloatFromJson(json[i], out[i]); !problem.empty())
+      return "[" + std::to_string(i) + "]: " + problem;
+  return {};
 }
 
 int HexDigit(char c) {
@@ -74,8 +97,7 @@ std::string FromJson(const Json& json, int& out) {
 
 std::string FromJson(const Json& json, float& out) {
   if (!json.is_number()) return Expected("a number", json);
-  out = json.get<float>();
-  return {};
+  return FloatFromJson(json, out);
 }
 
 std::string FromJson(const Json& json, std::string& out) {
@@ -86,21 +108,26 @@ std::string FromJson(const Json& json, std::string& out) {
 
 std::string FromJson(const Json& json, Vec2& out) {
   if (!NumberArray(json, 2, 2)) return Expected("[x, y]", json);
-  out = {json[0].get<float>(), json[1].get<float>()};
+  std::array<float, 2> v{};
+  if (std::string problem = FloatsFromJson(json, v); !problem.empty()) return problem;
+  out = {v[0], v[1]};
   return {};
 }
 
 std::string FromJson(const Json& json, Vec3& out) {
   if (!NumberArray(json, 2, 3)) return Expected("[x, y] or [x, y, z]", json);
-  out = {json[0].get<float>(), json[1].get<float>(), json.size() == 3 ? json[2].get<float>() : 0.0f};
+  std::array<float, 3> v{};
+  if (std::string problem = FloatsFromJson(json, v); !problem.empty()) return problem;
+  out = {v[0], v[1], v[2]};
   return {};
 }
 
 std::string FromJson(const Json& json, Color& out) {
   constexpr std::string_view kWhat = "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]";
   if (NumberArray(json, 3, 4)) {
-    out = {json[0].get<float>(), json[1].get<float>(), json[2].get<float>(),
-           json.size() == 4 ? json[3].get<float>() : 1.0f};
+    std::array<float, 4> v{0.0f, 0.0f, 0.0f, 1.0f};
+    if (std::string problem = FloatsFromJson(json, v); !problem.empty()) return problem;
+    out = {v[0], v[1], v[2], v[3]};
     return {};
   }
   if (!json.is_string()) return Expected(kWhat, json);
@@ -135,7 +162,9 @@ std::string ArgumentFromJson(const Json& json, Argument& out) {
     if (std::string problem = FromJson(json, value); !problem.empty()) return problem;
     out = value;
   } else if (json.is_number()) {
-    out = json.get<float>();
+    float value = 0.0f;
+    if (std::string problem = FloatFromJson(json, value); !problem.empty()) return problem;
+    out = value;
   } else if (json.is_string()) {
     out = json.get<std::string>();
   } else {

@@ -13,6 +13,12 @@
 
 namespace engine::data {
 
+// The largest magnitude a file may give a float field. A level is some
+// hundred units across and a screen some thousand pixels; far beyond that a
+// number is a mistake, and near float's limit it turns into infinity once
+// scaled or squared.
+inline constexpr double kMaxFileNumber = 1e6;
+
 // Conversions between JSON values and field types, shared by the field reader,
 // the field writer and the object properties of scene files. Each FromJson
 // returns an empty string on success, else what was wrong with the value.

@@ -1,5 +1,7 @@
 #include "platform/data/ObjectNode.h"
 
+#include <charconv>
+
 #include "platform/data/JsonValue.h"
 #include "platform/data/Where.h"
 #include "platform/object/GameObject.h"
@@ -58,7 +60,8 @@ struct Parser {
     out.key = key;
     out.path = colon == std::string::npos ? "" : key.substr(0, colon);
     const std::string type = colon == std::string::npos ? key : key.substr(colon + 1);
-    if (!ParseTypeIndex(type, out.type, out.index)) return Fail("set \"" + key + "\": expected \"[path:]Type\"");
+    if (!ParseTypeIndex(type, out.type, out.index))
+      return Fail("set \"" + key + "\": expected \"[path:]Type\" or \"[path:]Type[n]\"");
     if (!value.is_object()) return Fail("set \"" + key + "\": expected an object, got " + Describe(value));
     if (out.type != "GameObject") {
       out.fields = value;
@@ -168,11 +171,14 @@ bool ParseTypeIndex(std::string_view text, std::string& type, int& index) {
     return !type.empty() && text.find(']') == std::string_view::npos;
   }
   if (open == 0 || text.back() != ']' || open + 2 >= text.size()) return false;
+  const std::string_view digits = text.substr(open + 1, text.size() - open - 2);
+  int n = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  // Digits only, and an index an int holds: a huge one must not wrap to a small one.
+  if (digits.front() < '0' || digits.front() > '9' || ec != std::errc() || end != digits.data() + digits.size())
+    return false;
   type = std::string(text.substr(0, open));
-  for (char c : text.substr(open + 1, text.size() - open - 2)) {
-    if (c < '0' || c > '9') return false;
-    index = index * 10 + (c - '0');
-  }
+  index = n;
   return true;
 }
 

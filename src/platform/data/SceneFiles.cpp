@@ -31,7 +31,16 @@ bool ParseSceneFile(const Json& json, const std::string& file, std::vector<Objec
 
 }  // namespace
 
+bool IsSceneName(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
+         name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
 bool LoadSceneFile(Scene& scene, AssetDatabase& assets, const std::string& name, std::string& error) {
+  if (!IsSceneName(name)) {
+    error = "bad scene name \"" + name + "\": a scene is named, not given by a path";
+    return false;
+  }
   const std::string path = "scenes/" + name;
   const std::string file = assets.DisplayPath(path);
   Json json;

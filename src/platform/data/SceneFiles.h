@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Scene;
@@ -9,6 +10,9 @@ class SceneManager;
 namespace engine::data {
 
 class AssetDatabase;
+
+// A scene is named, never reached by a path: no separators, no "..".
+bool IsSceneName(std::string_view name);
 
 // Builds a scene from assets/scenes/NAME.json ({"objects": [...]}): every
 // object and component is created and bound, every reference resolved, and

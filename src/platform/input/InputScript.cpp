@@ -1,12 +1,16 @@
 #include "platform/input/InputScript.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <sstream>
 
-#include "platform/data/Json.h"
+#include "platform/data/JsonParse.h"
+#include "platform/input/ControlBindings.h"
+#include "platform/input/InputState.h"
 
 namespace engine {
 namespace {
@@ -57,8 +61,11 @@ class LineFields {
   }
   float Number(const char* key) {
     const Json* v = Find(key);
-    if (v && v->is_number()) return static_cast<float>(v->get<double>());
-    if (v) Fail("'" + std::string(key) + "' must be a number");
+    // Beyond float's range the conversion is undefined, and infinity is no place on a
+    // screen; up to half a step past the largest float still rounds to it.
+    const double kLimit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    if (v && v->is_number() && std::fabs(v->get<double>()) < kLimit) return static_cast<float>(v->get<double>());
+    if (v) Fail("'" + std::string(key) + "' must be a number within float range");
     return 0.0f;
   }
   bool Bool(const char* key) {
@@ -99,6 +106,9 @@ class LineFields {
 };
 
 constexpr int kMaxInt = std::numeric_limits<int>::max();
+// From 999 up, pointers belong to the key bindings; a script must not press as them.
+constexpr int kMaxPointer = ControlBindings::kTapPointer - 1;
+constexpr int kMaxPad = InputState::kMaxPads - 1;
 
 InputEvent ReadEvent(InputEventType type, LineFields& f) {
   switch (type) {
@@ -108,18 +118,18 @@ InputEvent ReadEvent(InputEventType type, LineFields& f) {
     case InputEventType::PointerDown:
     case InputEventType::PointerUp:
       f.Only({"frame", "type", "pointer", "x", "y", "button"});
-      return InputEvent::Pointer(type, f.Whole("pointer", 0, kMaxInt), {f.Number("x"), f.Number("y")},
+      return InputEvent::Pointer(type, f.Whole("pointer", 0, kMaxPointer), {f.Number("x"), f.Number("y")},
                                  f.Code("button", MouseButton::Left, false));
     case InputEventType::PointerMove:
       f.Only({"frame", "type", "pointer", "x", "y"});
-      return InputEvent::PointerMove(f.Whole("pointer", 0, kMaxInt), {f.Number("x"), f.Number("y")});
+      return InputEvent::PointerMove(f.Whole("pointer", 0, kMaxPointer), {f.Number("x"), f.Number("y")});
     case InputEventType::PadButton:
       f.Only({"frame", "type", "pad", "button", "down"});
-      return InputEvent::PadButtonChange(f.Whole("pad", 0, kMaxInt), f.Code("button", GamepadButton::South),
+      return InputEvent::PadButtonChange(f.Whole("pad", 0, kMaxPad), f.Code("button", GamepadButton::South),
                                          f.Bool("down"));
     case InputEventType::PadAxis:
       f.Only({"frame", "type", "pad", "axis", "value"});
-      return InputEvent::PadAxisChange(f.Whole("pad", 0, kMaxInt), f.Code("axis", GamepadAxis::LeftX),
+      return InputEvent::PadAxisChange(f.Whole("pad", 0, kMaxPad), f.Code("axis", GamepadAxis::LeftX),
                                        f.Number("value"));
     case InputEventType::Screen:
       f.Only({"frame", "type", "width", "height"});
@@ -182,9 +192,12 @@ bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == 
 }  // namespace
 
 bool InputScript::ParseLine(std::string_view line, TimedInputEvent& out, std::string& problem) {
-  const Json json = Json::parse(line.begin(), line.end(), nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    problem = "not a JSON object";
+  Json json;
+  std::string syntax;
+  data::JsonError kind = data::JsonError::None;
+  if (!data::ParseJson(line, json, syntax, {.uniqueKeys = true}, &kind) || !json.is_object()) {
+    // A repeated key would silently take one of its values; say so rather than "not JSON".
+    problem = kind == data::JsonError::DuplicateKey || kind == data::JsonError::TooDeep ? syntax : "not a JSON object";
     return false;
   }
   LineFields f(json);
@@ -227,6 +240,11 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "the input script " + path + " is a directory";
+    return false;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = "cannot read the input script " + path;

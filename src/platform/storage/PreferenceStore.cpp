@@ -1,8 +1,10 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonParse.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace engine {
@@ -11,10 +13,16 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& directory) : file_
 
 void PreferenceStore::Load() {
   values_.clear();
-  const auto text = AtomicFile::Read(file_);
-  if (!text) return;
-  const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) return;
+  std::string error;
+  const auto text = AtomicFile::Read(file_, error);
+  if (!text) {
+    std::cerr << "preference store: " << file_.filename().string() << ' ' << error << "; starting from defaults\n";
+    return;
+  }
+  data::Json json;
+  if (!data::ParseJson(*text, json, error) || !json.is_object()) return;
   for (const auto& [key, value] : json.items()) {
     if (!value.is_number_integer()) continue;
     const auto v = value.get<int64_t>();

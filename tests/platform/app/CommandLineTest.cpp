@@ -87,6 +87,20 @@ TEST(CommandLineTest, NamesTheProblemInOneLine) {
       {{"--trace", ","}, "option '--trace' needs at least one object name"},
       {{"--screenshot", "shot.jpg"}, "option '--screenshot' expects a .png file, got 'shot.jpg'"},
       {{"--screenshot", ".png"}, "option '--screenshot' expects a .png file, got '.png'"},
+      // A scene is a name in the asset folder, never a path out of it.
+      {{"--scene", "../scenes/Level 1"}, "option '--scene' expects a scene name, not a path: '../scenes/Level 1'"},
+      {{"--scene=scenes/Level 1"}, "option '--scene' expects a scene name, not a path: 'scenes/Level 1'"},
+      {{"--scene", "/tmp/x"}, "option '--scene' expects a scene name, not a path: '/tmp/x'"},
+      {{"--scene", "..\\x"}, "option '--scene' expects a scene name, not a path: '..\\x'"},
+      {{"--scene", ".."}, "option '--scene' expects a scene name, not a path: '..'"},
+      // Bytes that are not UTF-8, wherever they are: a lone byte, a cut or overlong
+      // sequence, an encoded surrogate, a code point past U+10FFFF.
+      {{"--trace", "Red\xff"}, "argument 2 is not UTF-8 text"},
+      {{"--headless", "--trace=Red\xc3"}, "argument 2 is not UTF-8 text"},
+      {{"--scene", "\xc0\xaf"}, "argument 2 is not UTF-8 text"},
+      {{"--trace", "\xed\xa0\x80"}, "argument 2 is not UTF-8 text"},
+      {{"--trace", "\xf4\x90\x80\x80"}, "argument 2 is not UTF-8 text"},
+      {{"\x80", "--help"}, "argument 1 is not UTF-8 text"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(message);
@@ -94,6 +108,13 @@ TEST(CommandLineTest, NamesTheProblemInOneLine) {
     EXPECT_EQ(r.action, CommandLine::Action::Error);
     EXPECT_EQ(r.error, message);
   }
+}
+
+TEST(CommandLineTest, TakesUtf8TextAndSceneNamesWithSpaces) {
+  const CommandLine::Result r = Parse({"--scene", "Level 12", "--trace", "Ball\xc3\xa9,\xe2\x82\xac,\xf0\x9f\x8e\xb2"});
+  ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
+  EXPECT_EQ(r.settings.scene, "Level 12");
+  EXPECT_EQ(r.settings.trace, (std::vector<std::string>{"Ball\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x8e\xb2"}));
 }
 
 TEST(CommandLineTest, HelpAndVersionStopParsingButNotBeforeAnEarlierError) {

@@ -108,6 +108,36 @@ TEST_F(DataFieldReader, RefusesWrongValuesNamingTheField) {
   }
 }
 
+// Past float's range a conversion is undefined, and near it a position or size
+// overflows once scaled; either would reach the physics world as infinity.
+TEST_F(DataFieldReader, RefusesNumbersBeyondWhatAFloatFieldCanUse) {
+  struct Case {
+    const char* json;
+    const char* problem;  // after kWhere + ": ", empty when accepted
+  };
+  constexpr const char* kRange = "is out of range (from -1000000 to 1000000)";
+  const Case cases[] = {
+      {R"({"speed": 1000000})", ""},
+      {R"({"speed": -1000000, "size": [-1000000, 1000000]})", ""},
+      {R"({"speed": 1e308})", "field \"speed\": number 1e+308 "},
+      {R"({"speed": 3.5e38})", "field \"speed\": number 3.5e+38 "},
+      {R"({"speed": -3.5e38})", "field \"speed\": number -3.5e+38 "},
+      {R"({"speed": 1e30})", "field \"speed\": number 1e+30 "},
+      {R"({"speed": 1000000.5})", "field \"speed\": number 1000000.5 "},
+      {R"({"size": [2, 1e308]})", "field \"size\": [1]: number 1e+308 "},
+      {R"({"offset": [1, 2, -1e7]})", "field \"offset\": [2]: number -10000000.0 "},
+      {R"({"tint": [1, 3.5e38, 1]})", "field \"tint\": [1]: number 3.5e+38 "},
+      {R"({"waves": [{"speed": 1}, {"speed": 1e39}]})", "field \"waves[1].speed\": number 1e+39 "},
+      {R"({"onHit": [{"target": "#target", "method": "SetSpeed", "arg": 1e300}]})",
+       "field \"onHit[0].arg\": number 1e+300 "},
+  };
+  for (const Case& c : cases) {
+    Everything fresh;
+    const std::string expected = *c.problem ? std::string(kWhere) + ": " + c.problem + kRange : "";
+    EXPECT_EQ(Read(fresh, c.json), expected) << c.json;
+  }
+}
+
 TEST_F(DataFieldReader, AbsentKeysKeepValuesListsAreReplacedWholeAndNullClearsAReference) {
   e.count = 4;
   e.waves = {Stats{9, 0.0f, {"a"}}, Stats{8, 0.0f, {}}};

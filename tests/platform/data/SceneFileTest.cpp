@@ -74,6 +74,16 @@ struct BadFile {
   const char* message;
 };
 
+// Each of these paths reaches a real scene file; a scene is named, never reached by a path.
+TEST_F(DataSceneFile, PathsAreNotSceneNames) {
+  for (const std::string name : {"../scenes/Nested", "./Nested", "sub/../Nested", "..\\scenes\\Nested"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(engine.scenes().LoadSceneNow(name));
+    EXPECT_EQ(engine.scenes().lastError(), "bad scene name \"" + name + "\": a scene is named, not given by a path");
+  }
+  EXPECT_TRUE(engine.scenes().LoadSceneNow("Nested")) << engine.scenes().lastError();
+}
+
 class DataSceneFileErrors : public DataFixture, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(DataSceneFileErrors, FailWithFileObjectComponentAndFieldAndLeaveNothingAwake) {
@@ -110,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                                R"(expected [x, y] or [x, y, z], got [1,"a"])"},
         BadFile{"BadDuplicateId", R"(data_format/scenes/BadDuplicateId.json: object "x": id "x" is used twice in this file)"},
         BadFile{"BadDuplicateKey", R"(data_format/scenes/BadDuplicateKey.json: duplicate key "value")"},
+        // An index past int's range must not wrap around to component 0.
+        BadFile{"BadIndex", R"(data_format/scenes/BadIndex.json: object "coin": set "Probe[4294967296]": )"
+                            R"(expected "[path:]Type" or "[path:]Type[n]")"},
+        BadFile{"BadRefIndex", R"(data_format/scenes/BadRefIndex.json: object "holder" component "Everything": )"
+                               R"(field "probe": expected "#id/Type" or "#id/Type[n]", got "#target/Probe[4294967296]")"},
+        BadFile{"BadDeep", R"(data_format/scenes/BadDeep.json: nested deeper than 256 levels)"},
         BadFile{"BadSyntax", R"(data_format/scenes/BadSyntax.json: parse error at line 1, column 25: )"
                              R"(syntax error while parsing object key - unexpected ','; expected string literal)"},
         BadFile{"BadOverride", R"(data_format/scenes/BadOverride.json: object "coin": set "Body/Nope:Probe": )"

@@ -83,7 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"NegativeFrame", "{\"frame\":-1,\"type\":\"screen\",\"width\":10,\"height\":10}",
                   "line 1: 'frame' must be a whole number from 0 to 9223372036854775807"},
         BadScript{"FractionalPointer", "{\"frame\":1,\"type\":\"pointerMove\",\"pointer\":1.5,\"x\":0,\"y\":0}",
-                  "line 1: 'pointer' must be a whole number from 0 to 2147483647"},
+                  "line 1: 'pointer' must be a whole number from 0 to 998"},
+        // 999 and up are the key bindings' own pointers.
+        BadScript{"BindingTapPointer", "{\"frame\":1,\"type\":\"pointerDown\",\"pointer\":999,\"x\":0,\"y\":0}",
+                  "line 1: 'pointer' must be a whole number from 0 to 998"},
+        BadScript{"BindingPointer", "{\"frame\":1,\"type\":\"pointerUp\",\"pointer\":1000,\"x\":0,\"y\":0}",
+                  "line 1: 'pointer' must be a whole number from 0 to 998"},
+        BadScript{"FifthPad", "{\"frame\":1,\"type\":\"padButton\",\"pad\":4,\"button\":\"South\",\"down\":true}",
+                  "line 1: 'pad' must be a whole number from 0 to 3"},
+        BadScript{"NegativePad", "{\"frame\":1,\"type\":\"padAxis\",\"pad\":-1,\"axis\":\"LeftX\",\"value\":1}",
+                  "line 1: 'pad' must be a whole number from 0 to 3"},
+        BadScript{"BeyondFloat", "{\"frame\":1,\"type\":\"pointerMove\",\"pointer\":1,\"x\":1e308,\"y\":0}",
+                  "line 1: 'x' must be a number within float range"},
+        BadScript{"RepeatedKey", "{\"frame\":1,\"type\":\"key\",\"key\":\"A\",\"down\":true,\"down\":false}",
+                  "line 1: duplicate key \"down\""},
         BadScript{"EmptyScreen", "{\"frame\":1,\"type\":\"screen\",\"width\":0,\"height\":10}",
                   "line 1: 'width' must be a whole number from 1 to 2147483647"},
         BadScript{"FramesGoBack",
@@ -91,6 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "{\"frame\":3,\"type\":\"key\",\"key\":\"A\",\"down\":false}",
                   "line 2: frame 3 comes after frame 5"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputScriptLine, DeeplyNestedLineIsRefusedLikeAnyBadLine) {
+  const std::string line = R"({"frame":1,"type":"key","key":"A","down":true,"x":)" + std::string(50'000, '[') +
+                           std::string(50'000, ']') + "}";
+  InputScript script;
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse(line, script, error));
+  EXPECT_EQ(error, "line 1: nested deeper than 256 levels");
+}
 
 // A run with a few controls and scripted input, logging what the controls
 // heard and which events were applied at which frame.
@@ -157,11 +179,14 @@ TEST(InputReplay, LateEventsApplyAtTheNextFrameInFileOrder) {
   EXPECT_TRUE(run.input().state().GetKeyDown(Key::A));
 }
 
-TEST(InputReplay, MissingFileIsAnError) {
+TEST(InputReplay, MissingFileOrDirectoryIsAnError) {
   Session run;
   std::string error;
   EXPECT_FALSE(run.input().PlayFile("/nonexistent/dir/script.jsonl", error));
   EXPECT_EQ(error, "cannot read the input script /nonexistent/dir/script.jsonl");
+  const std::string dir = std::filesystem::temp_directory_path().string();
+  EXPECT_FALSE(run.input().PlayFile(dir, error)) << "a directory reads as an empty script";
+  EXPECT_EQ(error, "the input script " + dir + " is a directory");
   EXPECT_FALSE(run.input().RecordTo("/nonexistent/dir/out.jsonl", error));
   EXPECT_EQ(error, "cannot write the input recording /nonexistent/dir/out.jsonl");
 }
