@@ -8,7 +8,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "platform/app/Engine.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/physics/PhysicsWorld.h"
