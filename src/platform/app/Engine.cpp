@@ -5,8 +5,6 @@
 #include "platform/audio/ClipLibrary.h"
 #include "platform/data/SceneFiles.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/services/PlatformServices.h"
 #include "platform/skeleton/SkeletonLoader.h"
 #include "platform/ui/UiSystem.h"
 
@@ -17,7 +15,6 @@ Engine::Engine(EngineOptions options)
       random_(options.seed),
       invoker_(time_),
       assets_(std::move(options.assetRoot)),
-      physics_(new PhysicsWorld(*this)),
       input_(new InputSystem(*this)),
       ui_(new ui::UiSystem()),
       scenes_(*this) {
@@ -29,8 +26,12 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() = default;
 
-void Engine::InstallServices(std::unique_ptr<PlatformServices> services) {
-  // Once: components may hold on to the first services' parts.
+// Once each: components hold on to the first backend's parts.
+void Engine::InstallPhysics(std::unique_ptr<PhysicsPhases> physics) {
+  if (!physics_) physics_ = std::move(physics);
+}
+
+void Engine::InstallServices(std::unique_ptr<ServicesPhase> services) {
   if (!services_) services_ = std::move(services);
 }
 
@@ -58,7 +59,7 @@ bool Engine::Step() {
   SchedulerPhase();
 
   scenes_.ForEachScene([](Scene& s) { s.LateUpdate(); });
-  physics_->SyncTransforms();  // what code moved this frame, before casts and the next step
+  if (physics_) physics_->SyncTransforms();  // what code moved this frame, before casts and the next step
   ui_->Layout();
   RunHooks(hooks_.render);
 
@@ -72,8 +73,10 @@ void Engine::FixedStep() {
   time_.SetInFixedStep(true);
   scenes_.ForEachScene([](Scene& s) { s.RunPendingStarts(); });
   scenes_.ForEachScene([](Scene& s) { s.FixedUpdate(); });
-  physics_->Simulate();
-  physics_->ReportContacts();
+  if (physics_) {
+    physics_->Simulate();
+    physics_->ReportContacts();
+  }
   time_.SetInFixedStep(false);
 }
 

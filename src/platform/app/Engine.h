@@ -17,11 +17,29 @@ namespace engine {
 
 class AudioMixer;
 class InputSystem;
-class PhysicsWorld;
-class PlatformServices;
 namespace ui {
 class UiSystem;
 }
+
+// The frame's calls into the physics backend (PhysicsWorld, on Box2D), which
+// lives in a library of its own; see Physics(engine).
+class PhysicsPhases {
+ public:
+  virtual ~PhysicsPhases() = default;
+  // Bodies synced, the world stepped, poses written back, contacts collected.
+  virtual void Simulate() = 0;
+  virtual void ReportContacts() = 0;
+  // What code moved since the last step reaches the bodies.
+  virtual void SyncTransforms() = 0;
+};
+
+// The frame's call into the platform services (PlatformServices), which live
+// with the application; see PlatformServices::Of(engine).
+class ServicesPhase {
+ public:
+  virtual ~ServicesPhase() = default;
+  virtual void Tick(double now) = 0;
+};
 
 // Extension points of the frame for the program around the engine (the window)
 // and for tests. Each runs in registration order.
@@ -58,12 +76,14 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   FrameHooks& hooks() { return hooks_; }
   data::AssetDatabase& assets() { return assets_; }
-  PhysicsWorld& physics() { return *physics_; }
   InputSystem& input() { return *input_; }
   ui::UiSystem& ui() { return *ui_; }
-  // Null until the program installs them (PlatformServices::Install), once.
-  PlatformServices* services() { return services_.get(); }
-  void InstallServices(std::unique_ptr<PlatformServices> services);
+  // The backends, made by their own libraries and handed over once: physics by
+  // Physics(engine), the services by PlatformServices::Install. Null before.
+  PhysicsPhases* physicsBackend() { return physics_.get(); }
+  void InstallPhysics(std::unique_ptr<PhysicsPhases> physics);
+  ServicesPhase* servicesBackend() { return services_.get(); }
+  void InstallServices(std::unique_ptr<ServicesPhase> services);
   // The mixer that hears the playing sources at the end of every frame; held
   // weakly, so the sound device may close before the engine.
   void SetAudioOutput(std::weak_ptr<AudioMixer> mixer) { audioOutput_ = std::move(mixer); }
@@ -89,10 +109,10 @@ class Engine {
   FrameHooks hooks_;
   data::AssetDatabase assets_;  // outlives the scenes that refer to its assets
   // The subsystems outlive the scenes, so every component unregisters first.
-  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PhysicsPhases> physics_;
   std::unique_ptr<InputSystem> input_;
   std::unique_ptr<ui::UiSystem> ui_;
-  std::unique_ptr<PlatformServices> services_;
+  std::unique_ptr<ServicesPhase> services_;
   std::weak_ptr<AudioMixer> audioOutput_;
   SceneManager scenes_;  // last: scenes are torn down while the schedulers still exist
 };

@@ -22,7 +22,10 @@ int Depth(const Transform& t) {
 
 }  // namespace
 
-PhysicsWorld& Physics(Engine& engine) { return engine.physics(); }
+PhysicsWorld& Physics(Engine& engine) {
+  if (!engine.physicsBackend()) engine.InstallPhysics(std::unique_ptr<PhysicsWorld>(new PhysicsWorld(engine)));
+  return static_cast<PhysicsWorld&>(*engine.physicsBackend());
+}
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), state_(std::make_unique<detail::WorldState>()) {}
 

@@ -55,12 +55,12 @@ PlatformServices& PlatformServices::Install(Engine& engine, PlatformServicesOpti
   if (PlatformServices* installed = Of(engine)) return *installed;
   const bool headless = options.headless;
   engine.InstallServices(std::unique_ptr<PlatformServices>(new PlatformServices(std::move(options))));
-  PlatformServices& result = *engine.services();
+  PlatformServices& result = *Of(engine);
   if (!headless) result.CreateOverlays(engine);
   return result;
 }
 
-PlatformServices* PlatformServices::Of(Engine& engine) { return engine.services(); }
+PlatformServices* PlatformServices::Of(Engine& engine) { return static_cast<PlatformServices*>(engine.servicesBackend()); }
 
 IAdNetwork& PlatformServices::ads() { return *ads_; }
 
