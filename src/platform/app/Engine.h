@@ -93,6 +93,14 @@ class Engine {
   bool Step();
   bool StepFrames(int frames);
 
+  // Asks the program around the engine to end after this frame (the desktop's
+  // quit); canQuit is false where the system owns the app's lifetime (phones).
+  bool canQuit = true;
+  void RequestQuit() {
+    if (canQuit) quitRequested_ = true;
+  }
+  bool quitRequested() const { return quitRequested_; }
+
  private:
   static void RunHooks(const std::vector<std::function<void()>>& hooks);
   void FixedStep();
@@ -107,6 +115,7 @@ class Engine {
   TaskScheduler tasks_;
   RoutineScheduler routines_;
   FrameHooks hooks_;
+  bool quitRequested_ = false;
   data::AssetDatabase assets_;  // outlives the scenes that refer to its assets
   // The subsystems outlive the scenes, so every component unregisters first.
   std::unique_ptr<PhysicsPhases> physics_;
