@@ -22,8 +22,13 @@ void CinematicView::Start() {
   _canvasSize = camera::CanvasSize(canvas);
 }
 
+// A cut-scene always goes on to its end: with nothing to show or no camera
+// to move, each step completes at once.
 void CinematicView::StartCinematic(engine::Ref<engine::Transform> secondObj, std::function<void()> complete) {
-  if (!secondObj) return;
+  if (!secondObj || !_camera2D) {
+    if (complete) complete();
+    return;
+  }
   SetRigMode(engine::CameraUpdateMode::Manual);
   Glide(secondObj->position(), moveTime).OnComplete([complete = std::move(complete)] {
     if (complete) complete();
@@ -31,15 +36,16 @@ void CinematicView::StartCinematic(engine::Ref<engine::Transform> secondObj, std
 }
 
 void CinematicView::MoveBack(engine::Ref<engine::Transform> firstObj, std::function<void()> complete) {
-  if (!firstObj) return;
-  SetRigMode(engine::CameraUpdateMode::Manual);
   engine::Ref<CinematicView> self(this);
-  Glide(firstObj->position(), moveBackTime).SetDelay(waitTime).OnComplete([self, complete = std::move(complete)] {
+  auto back = [self, complete = std::move(complete)] {
     if (self) self->SetRigMode(engine::CameraUpdateMode::PhysicsStep);
     if (complete) complete();
     // The level is released even when the caller's own callback did nothing.
     if (auto* level = GamePlayController::Instance()) level->PauseForCinematic(false);
-  });
+  };
+  if (!firstObj || !_camera2D) return back();
+  SetRigMode(engine::CameraUpdateMode::Manual);
+  Glide(firstObj->position(), moveBackTime).SetDelay(waitTime).OnComplete(std::move(back));
 }
 
 void CinematicView::UpdateCameraPosition(engine::Vec3 transformPosition) {

@@ -52,6 +52,8 @@ class CharacterController : public engine::Component {
   // The picture, the selection marker and (when hiding, or when the magnet
   // power-up runs) the magnet field.
   void HideBall(bool isHide);
+  // Dead and not yet revived.
+  bool IsDie() const;
 
   void Fields(engine::data::FieldVisitor& f) override;
 
@@ -59,6 +61,4 @@ class CharacterController : public engine::Component {
   void Awake() override;
   void Start() override;
 
- private:
-  bool IsDie() const;
 };

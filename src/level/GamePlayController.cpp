@@ -1,5 +1,6 @@
 #include "level/GamePlayController.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "camera/CameraPlacement.h"
@@ -9,6 +10,7 @@
 #include "level/LoadSceneController.h"
 #include "platform/app/Engine.h"
 #include "platform/tasks/TaskWait.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
@@ -110,13 +112,20 @@ void GamePlayController::WireControls() {
   }
   if (pauseButton) pauseButton->onClick.AddListener(call(&GamePlayController::Pause));
   if (joyStick) {
-    joyStick->onPointerDown.AddListener([] {
+    // No looking around while a cut-scene moves the camera; a drag refused at
+    // its start is ignored to its end.
+    joyStick->onPointerDown.AddListener([self] {
+      if (!self || self->_inCinematic) return;
+      self->_looking = true;
       if (MoveCamera* look = MoveCamera::Instance()) look->OnPointerDown();
     });
-    joyStick->onPointerUp.AddListener([] {
+    joyStick->onPointerUp.AddListener([self] {
+      if (!self || !self->_looking) return;
+      self->_looking = false;
       if (MoveCamera* look = MoveCamera::Instance()) look->OnPointerUp();
     });
-    joyStick->onDrag = [](engine::Vec2 input) {
+    joyStick->onDrag = [self](engine::Vec2 input) {
+      if (!self || !self->_looking) return;
       if (MoveCamera* look = MoveCamera::Instance()) look->OnDrag(input);
     };
   }
@@ -141,7 +150,7 @@ void GamePlayController::WireCamera() {
     self->StopControlled();
   };
   look->onEndMove = [self] {
-    if (self) self->_gameState = GameState::Playing;
+    if (self) self->ResumePlay();
   };
 }
 
@@ -290,11 +299,16 @@ void GamePlayController::PayAndGoOn() {
   });
 }
 
+// Each death waits for, and revives, its own ball: two balls dying close
+// together both come back, and each spends a life.
 engine::Task GamePlayController::CharacterDie(CharacterController& character) {
-  _diedCharacter = engine::Ref<CharacterController>(&character);
+  const engine::Ref<CharacterController> ball(&character);
+  if (!AwaitsRevive(character)) _awaitingRevive.push_back(ball);
   _gameState = GameState::Pause;
   StopControlled();
   co_await engine::WaitSeconds(kDieDelay);
+  // Brought back meanwhile (the lose screen's extra life), or the loss is already on its way.
+  if (!ball || !ball->IsDie() || _losing) co_return;
   if (UserDataController::GetTotalLife() <= 0) {
     Lose();
     co_return;
@@ -304,21 +318,43 @@ engine::Task GamePlayController::CharacterDie(CharacterController& character) {
   } else {
     UserDataController::UpdateLife(-1);
   }
-  SetCharacterRevive();
+  Revive(*ball);
 }
 
-CharacterController* GamePlayController::diedCharacter() const { return _diedCharacter.get(); }
+bool GamePlayController::AwaitsRevive(const CharacterController& character) const {
+  return std::ranges::any_of(_awaitingRevive, [&](const auto& ball) { return ball.get() == &character; });
+}
 
+// The lose screen's extra life brings back every ball that is down; with none
+// down, the ball under control.
 void GamePlayController::SetCharacterRevive() {
-  CharacterController* ball = _diedCharacter ? _diedCharacter.get() : controlCharacter.get();
-  if (!ball) return;
+  _losing = false;
+  std::vector<engine::Ref<CharacterController>> down;
+  for (const auto& ball : _awaitingRevive)
+    if (ball && ball->IsDie()) down.push_back(ball);
+  if (down.empty() && controlCharacter) down.push_back(controlCharacter);
+  for (const auto& ball : down)
+    if (ball) Revive(*ball);
+}
+
+void GamePlayController::Revive(CharacterController& ball) {
   const engine::Ref<GamePlayController> self(this);
-  ball->Revive([self] {
-    if (self) self->_gameState = GameState::Playing;
+  ball.Revive([self, revived = engine::Ref<CharacterController>(&ball)] {
+    if (!self) return;
+    std::erase_if(self->_awaitingRevive, [&](const auto& b) { return !b || b == revived; });
+    self->ResumePlay();
   });
 }
 
+// Play resumes when nothing holds the level any more: no ball waits for its
+// revive and no cut-scene runs.
+void GamePlayController::ResumePlay() {
+  std::erase_if(_awaitingRevive, [](const auto& b) { return !b; });
+  _gameState = _awaitingRevive.empty() && !_inCinematic ? GameState::Playing : GameState::Pause;
+}
+
 void GamePlayController::Lose() {
+  _losing = true;
   AnalyticsEvents::LogLevelLose(level);
   const engine::Ref<GamePlayController> self(this);
   auto show = [self] {
@@ -340,17 +376,24 @@ void GamePlayController::Pause() {
   if (GamePlayPopupController* popups = GamePlayPopupController::Instance()) popups->ShowPausePopup();
 }
 
+// Over a cut-scene the pause stops the cut-scene too, and going on resumes
+// into it: the level stays frozen and the cut-scene's end releases it.
 void GamePlayController::TogglePause() {
   if (_gameState != GameState::Pause) return Pause();
-  _gameState = GameState::Playing;
+  if (_inCinematic) return ResumeIntoCinematic();
   LogicalResume();
+  ResumePlay();
 }
 
 void GamePlayController::LogicalPause() {
   auto& e = engine();
   e.time().SetTimeScale(0.0f);
-  e.tweens().PauseAll();
-  e.routines().PauseAll();
+  std::vector<engine::TweenControl> tweens = e.tweens().PauseAll();
+  std::vector<engine::RoutineHandle> routines = e.routines().PauseAll();
+  if (!_inCinematic) return;
+  // What still ran was the cut-scene's own.
+  _cinematicTweens.insert(_cinematicTweens.end(), tweens.begin(), tweens.end());
+  _cinematicRoutines.insert(_cinematicRoutines.end(), routines.begin(), routines.end());
 }
 
 void GamePlayController::LogicalResume() {
@@ -358,16 +401,31 @@ void GamePlayController::LogicalResume() {
   e.time().SetTimeScale(1.0f);
   e.tweens().PlayAll();
   e.routines().ResumeAll();
+  _cinematicTweens.clear();
+  _cinematicRoutines.clear();
+}
+
+void GamePlayController::ResumeIntoCinematic() {
+  auto& e = engine();
+  e.tweens().Play(_cinematicTweens);
+  e.routines().Resume(_cinematicRoutines);
+  _cinematicTweens.clear();
+  _cinematicRoutines.clear();
 }
 
 void GamePlayController::PauseForCinematic(bool isPause) {
   if (isPause) {
     _gameState = GameState::Pause;
     StopControlled();
-    LogicalPause();
+    // Frozen once: a second call (two touches of the plate) must not stop what
+    // the cut-scene has started since.
+    if (_inCinematic) return;
+    LogicalPause();  // before _inCinematic is set: what it stops is the level's, not the cut-scene's
+    _inCinematic = true;
   } else {
-    _gameState = GameState::Playing;
+    _inCinematic = false;
     LogicalResume();
+    ResumePlay();
   }
 }
 

@@ -9,7 +9,9 @@
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Ref.h"
 #include "platform/render/TextureRef.h"
+#include "platform/routines/RoutineScheduler.h"
 #include "platform/tasks/Task.h"
+#include "platform/tween/TweenControl.h"
 
 class CharacterController;
 class CustomButton;
@@ -68,11 +70,11 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   engine::Task Win();
   void LogicalResume();
   void Lose();
-  // A ball died. It names itself, so the revive brings back that ball even
+  // A ball died. It names itself, so its revive brings back that ball even
   // when it is not the one under control.
   engine::Task CharacterDie(CharacterController& character);
-  // The ball the next revive brings back; null before any death.
-  CharacterController* diedCharacter() const;
+  // The ball died and has not come back yet (its wait or its spawn effect runs).
+  bool AwaitsRevive(const CharacterController& character) const;
   void SetCharacterRevive();
   void SwitchCharacter();
   void MagnetCallback(bool active);
@@ -103,6 +105,9 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   void TurnSwitchButton();
   void FlipCameraTarget();
   bool Playing() const { return _gameState == GameState::Playing; }
+  void Revive(CharacterController& ball);
+  void ResumePlay();
+  void ResumeIntoCinematic();
 
   GameState _gameState = GameState::None;
   bool _isBlueGateOpen = false;
@@ -111,5 +116,11 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   bool _winPaid = false;
   bool _magnetActive = false;
   int countClick = 0;
-  engine::Ref<CharacterController> _diedCharacter;
+  bool _losing = false;       // the loss is under way; cleared by the lose screen's revive
+  bool _inCinematic = false;  // a cut-scene holds the level
+  bool _looking = false;      // the player drags the camera
+  // The cut-scene's own tweens and routines that a pause over it stopped.
+  std::vector<engine::TweenControl> _cinematicTweens;
+  std::vector<engine::RoutineHandle> _cinematicRoutines;
+  std::vector<engine::Ref<CharacterController>> _awaitingRevive;
 };

@@ -11,6 +11,7 @@
 #include "level_elements/hazards/DamageObject.h"
 #include "level_elements/pickups/DoorKey.h"
 #include "level_elements/platforms/TriggerPlatform.h"
+#include "level_elements/switches/JoyStickSwitch.h"
 #include "level_elements/switches/StandUpSwitch.h"
 #include "platform/app/Engine.h"
 #include "platform/camera_rig/CameraFollow.h"
@@ -119,11 +120,23 @@ void CheckHazards(Report& report, const engine::Scene& scene) {
                   ": a hazard without a checkPoint brings the ball back where it started the level");
 }
 
+// A one-time lever touched from the left tips to the negated onAngle; where
+// that, or onAngle itself, is the resting angle, the lever does not turn.
+void CheckOneTimeLever(Report& report, const JoyStickSwitch& lever) {
+  if (!lever.oneTime) return;
+  const char* side = lever.offAngle == -lever.onAngle ? "left" : lever.offAngle == lever.onAngle ? "right" : nullptr;
+  if (!side) return;
+  report.Warn("object " + Quoted(PathOf(lever.gameObject())) + ": a one-time lever touched from the " + side +
+              " does not turn (offAngle " + std::to_string(lever.offAngle) + ", onAngle " +
+              std::to_string(lever.onAngle) + "); use OneTimeLever");
+}
+
 void CheckSwitches(Report& report, const engine::Scene& scene) {
   for (const StandUpSwitch* plate : AllOf<StandUpSwitch>(scene))
     if (!plate->triggerPlatform)
       report.Warn("object " + Quoted(PathOf(plate->gameObject())) +
                   ": a plate without a triggerPlatform works through its events only");
+  for (const JoyStickSwitch* lever : AllOf<JoyStickSwitch>(scene)) CheckOneTimeLever(report, *lever);
 }
 
 }  // namespace

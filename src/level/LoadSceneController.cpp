@@ -1,11 +1,42 @@
 #include "level/LoadSceneController.h"
 
+#include <algorithm>
+
 #include "platform/app/Engine.h"
 
-void LoadSceneController::LoadMenu(engine::Engine& engine) { engine.scenes().LoadScene(kMenuScene); }
+namespace {
+
+// A level left frozen (a pause opened over a cut-scene) must not freeze the next scene.
+void Unfreeze(engine::Engine& engine) { engine.time().SetTimeScale(1.0f); }
+
+}  // namespace
+
+void LoadSceneController::LoadMenu(engine::Engine& engine) {
+  Unfreeze(engine);
+  engine.scenes().LoadScene(kMenuScene);
+}
 
 void LoadSceneController::LoadLevel(engine::Engine& engine, int level) {
-  engine.scenes().LoadScene(LevelSceneName(level));
+  const int playable = PlayableLevel(engine, level);
+  if (playable == 0) return;  // nothing shipped to play
+  Unfreeze(engine);
+  engine.scenes().LoadScene(LevelSceneName(playable));
 }
 
 std::string LoadSceneController::LevelSceneName(int level) { return "Level " + std::to_string(level); }
+
+bool LoadSceneController::HasLevel(engine::Engine& engine, int level) {
+  return level >= 1 && engine.scenes().HasScene(LevelSceneName(level));
+}
+
+int LoadSceneController::LastLevel(engine::Engine& engine) {
+  int last = 0;
+  while (HasLevel(engine, last + 1)) ++last;
+  return last;
+}
+
+int LoadSceneController::PlayableLevel(engine::Engine& engine, int level) {
+  if (HasLevel(engine, level)) return level;
+  const int last = LastLevel(engine);
+  return last == 0 ? 0 : std::clamp(level, 1, last);
+}

@@ -23,12 +23,14 @@ std::string LifeController::ChangeLabel(int64_t value) {
 
 bool LifeController::FloatLabel(int64_t value, int64_t before, int64_t after) {
   if (!addLife) return false;
+  // Switched on first: an interface label waking up takes its layout place,
+  // which would override a start pose set before.
+  addLife->gameObject().SetActive(true);
   engine::Transform& label = addLife->transform();
   label.SetLocalPosition({0.0f, LABEL_START_Y, 0.0f});
   label.SetLocalScale({0.0f, 0.0f, 0.0f});
   if (addLifeText) addLifeText->SetText(ChangeLabel(value));
   addLife->alpha = 1.0f;
-  addLife->gameObject().SetActive(true);
 
   engine::TweenManager& tweens = engine().tweens();
   const engine::Ref<LifeController> self(this);

@@ -28,6 +28,7 @@
 #include "player/UserDataController.h"
 #include "platform/ui/Button.h"
 #include "ui/popups/GamePlayPopupController.h"
+#include "support/BackKeySources.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -245,6 +246,60 @@ TEST_F(LevelScene, EscapePausesTheLevelAndEscapeAgainResumesIt) {
   EXPECT_FALSE(pause.activeSelf());
   EXPECT_EQ(popups->StackCount(), 0);
   EXPECT_EQ(level->gameState(), GameState::Playing) << "the second Escape closed the popup, it did not pause again";
+}
+
+// With no popup open the back key pauses the level when it is released, from
+// every device; held down, the level plays on.
+TEST_F(LevelScene, TheBackKeyPausesTheLevelInTheFrameOfItsRelease) {
+  GamePlayPopupController* popups = GamePlayPopupController::Instance();
+  ASSERT_NE(popups, nullptr);
+  for (const BackKeySource& source : BackKeySources()) {
+    SCOPED_TRACE(source.name);
+    ASSERT_EQ(popups->StackCount(), 0);
+    engine::Input(engine).Push(source.down);
+    engine.StepFrames(45);
+    EXPECT_EQ(level->gameState(), GameState::Playing) << "held: nothing happens";
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+    engine::Input(engine).Push(source.up);
+    engine.Step();
+    EXPECT_EQ(level->gameState(), GameState::Pause) << "the release pauses";
+    EXPECT_EQ(popups->TopPopup(), popups->pausePopup.get());
+
+    engine::Input(engine).Push(source.down);
+    engine.Step();
+    EXPECT_EQ(level->gameState(), GameState::Pause) << "over the pause popup, held: nothing happens";
+    engine::Input(engine).Push(source.up);
+    engine.Step();
+    EXPECT_EQ(level->gameState(), GameState::Playing) << "its release closes the popup";
+    engine.StepFrames(31);
+  }
+}
+
+// Paused again with the pad's Start while the pause popup still fades out:
+// it is stacked once, and the next Escape resumes the level.
+TEST_F(LevelScene, PausingAgainWhileThePausePopupClosesLeavesOneStackEntry) {
+  GamePlayPopupController* popups = GamePlayPopupController::Instance();
+  ASSERT_NE(popups, nullptr);
+  engine::GameObject& pause = popups->pausePopup->gameObject();
+  Tap(Key::Escape);
+  engine.StepFrames(31);
+  Tap(Key::Escape);
+  engine.StepFrames(10);
+  ASSERT_TRUE(popups->pausePopup->isClosing());
+  for (bool down : {true, false}) {
+    engine::Input(engine).Push(InputEvent::PadButtonChange(0, engine::GamepadButton::Start, down));
+    engine.Step();
+  }
+  EXPECT_EQ(level->gameState(), GameState::Pause);
+  EXPECT_EQ(popups->StackCount(), 1);
+  engine.StepFrames(40);
+  EXPECT_TRUE(pause.activeSelf());
+
+  Tap(Key::Escape);
+  EXPECT_EQ(level->gameState(), GameState::Playing);
+  engine.StepFrames(31);
+  EXPECT_FALSE(pause.activeSelf());
+  EXPECT_EQ(popups->StackCount(), 0);
 }
 
 // The lose popup counts down over the frozen level; its replay then restarts it.

@@ -44,7 +44,8 @@ TEST_F(CharacterHealthPointTest, ABallStartsTheLevelWithMaxHpAndDiesOnTheHitThat
 TEST_F(CharacterHealthPointTest, DeathPlaysTheDieSoundAtOnceAndReportsTheBallThatDied) {
   Hit(blue, near);  // the blue ball is not the one under control in most levels: it names itself
   EXPECT_EQ(blue.playing(), &dieClip);
-  EXPECT_EQ(level->diedCharacter(), blue.controller);
+  EXPECT_TRUE(level->AwaitsRevive(*blue.controller));
+  EXPECT_FALSE(level->AwaitsRevive(*red.controller));
   EXPECT_EQ(blue.skeleton->state()->GetCurrent(0).animationName(), "die");
   EXPECT_EQ(red.health->IsDie(), false);
 }

@@ -194,6 +194,47 @@ TEST_F(GamePlayControllerTest, ADeathWithALifeLeftSpendsItAndRevivesTheBallThatD
   EXPECT_GT(StepUntil([this] { return level->gameState() == GameState::Playing; }), 0) << "after the spawn effect";
 }
 
+// A moving hazard can hit the parked ball just after the steered one died.
+TEST_F(GamePlayControllerTest, TwoBallsDyingSixteenFramesApartBothComeBackAtTheirCheckpointsForALifeEach) {
+  Open(5);
+  Lives(3);
+  CheckPoint& other = MakeCheckPoint({-12.0f, 0.5f});
+  red.controller->Damage(checkPoint, {}, 1);
+  Frames(16);
+  blue.controller->Damage(&other, {}, 1);
+  ASSERT_GT(StepUntil([this] { return !red.health->IsDie(); }), 0);
+  EXPECT_TRUE(blue.health->IsDie()) << "each wait is its own";
+  EXPECT_EQ(UserDataController::GetTotalLife(), 2);
+  ASSERT_GT(StepUntil([this] { return !blue.health->IsDie(); }, 30), 0);
+  EXPECT_EQ(UserDataController::GetTotalLife(), 1) << "one life per death";
+  EXPECT_EQ(level->gameState(), GameState::Pause) << "until both spawn effects have played";
+  ASSERT_GT(StepUntil([this] { return level->gameState() == GameState::Playing; }), 0);
+  EXPECT_NEAR(red.position().x, 20.0f, 1e-4f);
+  EXPECT_NEAR(blue.position().x, -12.0f, 1e-4f);
+  EXPECT_TRUE(red.object().activeInHierarchy() && blue.object().activeInHierarchy());
+  EXPECT_FALSE(level->AwaitsRevive(*red.controller) || level->AwaitsRevive(*blue.controller));
+}
+
+TEST_F(GamePlayControllerTest, TwoDeathsWithOneLifeLeftBringTheFirstBallBackAndLoseTheLevelOnce) {
+  Open(5);
+  Lives(1);
+  red.controller->Damage(checkPoint, {}, 1);
+  Frames(16);
+  blue.controller->Damage(checkPoint, {}, 1);
+  ASSERT_GT(StepUntil([this] { return popups->losePopup->gameObject().activeSelf(); }, 400), 0);
+  Frames(120);
+  EXPECT_FALSE(red.health->IsDie());
+  EXPECT_TRUE(blue.health->IsDie());
+  EXPECT_EQ(UserDataController::GetTotalLife(), 0);
+  EXPECT_EQ(std::count(analytics.calls.begin(), analytics.calls.end(), "Lv_5_L"), 1);
+
+  level->LogicalResume();  // the lose screen's extra life
+  level->SetCharacterRevive();
+  ASSERT_GT(StepUntil([this] { return level->gameState() == GameState::Playing; }), 0);
+  EXPECT_FALSE(blue.health->IsDie()) << "the ball that was down comes back";
+  EXPECT_NEAR(blue.position().x, 20.0f, 1e-4f);
+}
+
 TEST_F(GamePlayControllerTest, TheSwitchHandsControlCameraAndColourToTheOtherBall) {
   Open(3);
   switchButton->onClick.Invoke();

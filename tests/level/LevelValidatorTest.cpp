@@ -105,7 +105,7 @@ TEST_F(LevelValidatorTest, AFileNameThatIsNoLevelIsRefused) {
   }
 }
 
-TEST_F(LevelValidatorTest, HazardsWithoutACheckpointAndPlatesWithoutAPlatformAreOnlyWarnings) {
+TEST_F(LevelValidatorTest, HazardsWithoutACheckpointPlatesWithoutAPlatformAndStuckLeversAreOnlyWarnings) {
   const struct {
     const char* what;
     const char* object;
@@ -113,6 +113,12 @@ TEST_F(LevelValidatorTest, HazardsWithoutACheckpointAndPlatesWithoutAPlatformAre
   } cases[] = {
       {"hazard", R"({"id": "saw", "components": [{"type": "DamageObject"}]})", "without a checkPoint"},
       {"plate", R"({"id": "plate", "components": [{"type": "StandUpSwitch"}]})", "without a triggerPlatform"},
+      {"lever stuck from the left",
+       R"({"id": "lever", "components": [{"type": "JoyStickSwitch", "oneTime": true, "offAngle": 35, "onAngle": -35}]})",
+       "touched from the left does not turn"},
+      {"lever stuck from the right",
+       R"({"id": "lever", "components": [{"type": "JoyStickSwitch", "oneTime": true, "offAngle": 20, "onAngle": 20}]})",
+       "touched from the right does not turn"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

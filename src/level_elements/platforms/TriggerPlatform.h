@@ -31,8 +31,16 @@ class TriggerPlatform : public BaseMovingPlatform {
   // A cut-scene is pending and there is a camera to play it and a surface to show.
   bool CinematicPending() const;
   int SwitchesOn() const;
+  void Switched(engine::Ref<engine::Transform> target);
   void RunPlain(bool forward);
-  void RunShown(bool forward, engine::Ref<engine::Transform> target);
+  void RunShown(engine::Ref<engine::Transform> target);
+  void RunWatched();
+  void EndCutScene();
 
   bool _isOn = false;
+  // A cut-scene under way, from the camera's start until it glides back. A
+  // switching meanwhile changes the run it shows, never stops it from ending.
+  enum class CutScene { None, CameraOut, Running } _cutScene = CutScene::None;
+  bool _cutSceneOfSwitchOn = false;  // its end raises onTriggerEnd
+  engine::Ref<engine::Transform> _cutSceneTarget;
 };

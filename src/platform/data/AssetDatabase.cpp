@@ -79,6 +79,12 @@ std::string AssetDatabase::DisplayPath(std::string_view path) const {
   return (root.filename() / (std::string(path) + std::string(kExtension))).generic_string();
 }
 
+bool AssetDatabase::Exists(std::string_view path) const {
+  if (!ValidPath(path)) return false;
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(FilePath(path), ignored);
+}
+
 bool AssetDatabase::ReadJson(std::string_view path, Json& out, std::string& error) const {
   std::ifstream in(FilePath(path), std::ios::binary);
   if (!in) {

@@ -75,6 +75,8 @@ class AssetDatabase {
   // Where a path's file is, and how messages name it ("assets/scenes/Title.json").
   std::string FilePath(std::string_view path) const;
   std::string DisplayPath(std::string_view path) const;
+  // A file is there for the path (it may still fail to load).
+  bool Exists(std::string_view path) const;
   // Reads and parses a file (comments allowed, duplicate keys refused).
   bool ReadJson(std::string_view path, Json& out, std::string& error) const;
 

@@ -54,9 +54,11 @@ bool LoadSceneFile(Scene& scene, AssetDatabase& assets, const std::string& name,
 }
 
 void InstallSceneFiles(SceneManager& scenes, AssetDatabase& assets) {
-  scenes.SetFallbackBuilder([&assets](const std::string& name, Scene& scene, std::string& error) {
-    return LoadSceneFile(scene, assets, name, error);
-  });
+  scenes.SetFallbackBuilder(
+      [&assets](const std::string& name, Scene& scene, std::string& error) {
+        return LoadSceneFile(scene, assets, name, error);
+      },
+      [&assets](const std::string& name) { return assets.Exists("scenes/" + name); });
 }
 
 }  // namespace engine::data

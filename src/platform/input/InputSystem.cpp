@@ -75,7 +75,7 @@ void InputSystem::StopRecording() { recorder_.reset(); }
 
 void InputSystem::RunInputPhase() {
   state_.BeginFrame();
-  backPressed_ = false;
+  backReleased_ = false;
   const uint64_t frame = engine_.time().frameCount();
   while (!script_.empty() && script_.front().frame <= frame) {
     const InputEvent e = script_.front().event;
@@ -103,7 +103,7 @@ void InputSystem::Route(const InputEvent& e) {
     case InputEventType::PointerMove:
     case InputEventType::PointerUp: RoutePointer(e); break;
     default:
-      if (IsBackPress(e)) HandleBack();
+      if (IsBackRelease(e)) HandleBack();
       break;
   }
   bindings_.Update(state_, router_);
@@ -124,13 +124,18 @@ void InputSystem::RoutePointer(const InputEvent& e) {
     router_.Move(e.pointer, e.position);
 }
 
-bool InputSystem::IsBackPress(const InputEvent& e) {
-  if (e.type == InputEventType::Key) return e.down && (e.key == Key::Escape || e.key == Key::Back);
-  return e.type == InputEventType::PadButton && e.down && e.padButton == GamepadButton::Back;
+// On release, as a phone's back key works: holding the key does nothing yet,
+// and a press that began before this system saw it (state refuses the
+// unmatched release) never counts.
+bool InputSystem::IsBackRelease(const InputEvent& e) {
+  if (e.down) return false;
+  if (e.type == InputEventType::Key) return e.key == Key::Escape || e.key == Key::Back;
+  return e.type == InputEventType::PadButton &&
+         (e.padButton == GamepadButton::Back || e.padButton == GamepadButton::East);
 }
 
 void InputSystem::HandleBack() {
-  backPressed_ = true;
+  backReleased_ = true;
   // Newest first; a handler may add or remove handlers, so walk a copy.
   const std::vector<BackEntry> handlers = backHandlers_;
   for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)

@@ -43,8 +43,9 @@ class InputSystem {
   void PushFromDevice(const InputEvent& e);
 
   const InputState& state() const { return state_; }
-  // Escape, the system back key or a pad's Back button went down this frame.
-  bool backPressed() const { return backPressed_; }
+  // The back key (Escape, the system back key, a pad's Back or East button)
+  // was released this frame: it acts on release, not while held.
+  bool backReleased() const { return backReleased_; }
   float screenAspect() const;
   // Through the main camera; without one, through a camera of size 5 at the origin.
   Vec2 ScreenToWorld(Vec2 screen) const;
@@ -88,7 +89,7 @@ class InputSystem {
   void Apply(const InputEvent& e);
   void Route(const InputEvent& e);
   void RoutePointer(const InputEvent& e);
-  static bool IsBackPress(const InputEvent& e);
+  static bool IsBackRelease(const InputEvent& e);
   void HandleBack();
 
   Engine& engine_;
@@ -99,7 +100,7 @@ class InputSystem {
   std::deque<TimedInputEvent> script_;
   std::vector<BackEntry> backHandlers_;
   int nextBackId_ = 1;
-  bool backPressed_ = false;
+  bool backReleased_ = false;
   std::unique_ptr<InputRecorder> recorder_;
 };
 

@@ -18,11 +18,15 @@ SceneManager::~SceneManager() {
 
 void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
 
-void SceneManager::SetFallbackBuilder(std::function<bool(const std::string&, Scene&, std::string&)> builder) {
+void SceneManager::SetFallbackBuilder(std::function<bool(const std::string&, Scene&, std::string&)> builder,
+                                      std::function<bool(const std::string&)> has) {
   fallback_ = std::move(builder);
+  fallbackHas_ = std::move(has);
 }
 
-bool SceneManager::HasScene(const std::string& name) const { return builders_.count(name) > 0 || fallback_; }
+bool SceneManager::HasScene(const std::string& name) const {
+  return builders_.count(name) > 0 || (fallback_ && fallbackHas_ && fallbackHas_(name));
+}
 
 void SceneManager::LoadScene(const std::string& name) { pending_ = name; }
 

@@ -23,7 +23,11 @@ class SceneManager {
 
   // Scenes built in code take precedence over the fallback (data files).
   void RegisterScene(const std::string& name, SceneBuilder builder);
-  void SetFallbackBuilder(std::function<bool(const std::string& name, Scene&, std::string& error)> builder);
+  // `has` tells which names the fallback can build; without it HasScene
+  // knows only the scenes built in code.
+  void SetFallbackBuilder(std::function<bool(const std::string& name, Scene&, std::string& error)> builder,
+                          std::function<bool(const std::string& name)> has = {});
+  // A load of this name would find a builder (in code, or a data file).
   bool HasScene(const std::string& name) const;
 
   // Requests a load at the end of the current frame.
@@ -50,6 +54,7 @@ class SceneManager {
   Engine& engine_;
   std::map<std::string, SceneBuilder> builders_;
   std::function<bool(const std::string&, Scene&, std::string&)> fallback_;
+  std::function<bool(const std::string&)> fallbackHas_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   std::optional<std::string> pending_;

@@ -25,6 +25,7 @@ void ParticleSystem::Fields(data::FieldVisitor& f) {
   // Loaded as soon as it is read, so the settings that follow override it.
   if (preset != appliedPreset_) ApplyPreset(preset);
   settings.Fields(f);
+  f("screenSpace", screenSpace);
 }
 
 bool ParticleSystem::ApplyPreset(const std::string& name) {

@@ -19,6 +19,12 @@ namespace engine {
 //
 // preset names a ParticlePresets entry; setting it (in code or in a data file)
 // loads those settings, and fields written after it in the file override them.
+//
+// With screenSpace it draws in the screen pass, with the interface: under a
+// canvas, whose layout pass gives it the canvas's drawing order and whose
+// transform places it in pixels. Simulate Local there (world-space particles
+// would fall in the screen's y-down pixels); scale the object so that one
+// local unit spans as many pixels as the effect's units should.
 class ParticleSystem : public Renderer2D {
   TR_COMPONENT(ParticleSystem)
 
@@ -36,10 +42,12 @@ class ParticleSystem : public Renderer2D {
 
   std::string preset;
   ParticleSettings settings;
+  bool screenSpace = false;
   std::function<void()> onFinished;
 
   void Fields(data::FieldVisitor& f) override;
   void Emit(DrawList& out, const RenderView& view) const override;
+  RenderSpace space() const override { return screenSpace ? RenderSpace::Screen : RenderSpace::World; }
 
   // Loads a preset by name; false (and nothing changes) for an unknown one.
   bool ApplyPreset(const std::string& name);

@@ -102,8 +102,19 @@ void RoutineScheduler::KillAll(const Object& owner) {
     if (entries_[i].frame && entries_[i].owner.get() == &owner) Kill({i, entries_[i].generation});
 }
 
-void RoutineScheduler::PauseAll() {
-  for (Entry& e : entries_) e.paused = true;
+std::vector<RoutineHandle> RoutineScheduler::PauseAll() {
+  std::vector<RoutineHandle> stopped;
+  for (uint32_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.frame && !e.killed && !e.paused) stopped.push_back({i, e.generation});
+    e.paused = true;
+  }
+  return stopped;
+}
+
+void RoutineScheduler::Resume(const std::vector<RoutineHandle>& routines) {
+  for (RoutineHandle handle : routines)
+    if (Valid(handle)) entries_[handle.slot].paused = false;
 }
 
 void RoutineScheduler::ResumeAll() {

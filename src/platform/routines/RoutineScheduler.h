@@ -52,8 +52,10 @@ class RoutineScheduler {
 
   // Pauses the routines that exist now; routines run afterwards are not paused
   // (a cut-scene runs while the level stands still). Paused waits do not count down.
-  void PauseAll();
+  // Returns those it stopped that were running, for Resume.
+  std::vector<RoutineHandle> PauseAll();
   void ResumeAll();
+  void Resume(const std::vector<RoutineHandle>& routines);
 
   void Update(const Time& time);
   size_t count() const;

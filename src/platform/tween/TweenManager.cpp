@@ -146,8 +146,17 @@ int TweenManager::KillAll(bool complete) {
   return killed;
 }
 
-void TweenManager::PauseAll() {
-  ForEachTopLevel([](uint32_t, TweenRecord& r) { r.paused = true; });
+std::vector<TweenControl> TweenManager::PauseAll() {
+  std::vector<TweenControl> stopped;
+  ForEachTopLevel([&](uint32_t slot, TweenRecord& r) {
+    if (!r.paused) stopped.push_back(TweenControl(this, slot, r.generation));
+    r.paused = true;
+  });
+  return stopped;
+}
+
+void TweenManager::Play(const std::vector<TweenControl>& tweens) {
+  for (TweenControl tween : tweens) tween.PlayImpl();
 }
 
 void TweenManager::PlayAll() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "platform/math/Vec3.h"
 #include "platform/object/Object.h"
@@ -78,8 +79,11 @@ class TweenManager {
   int Kill(const Object& target, bool complete = false);
   int KillAll(bool complete = false);
   // Pauses the tweens that exist now; tweens created afterwards still run.
-  void PauseAll();
+  // Returns those it stopped that were playing, so exactly these can play
+  // again (a pause opened over a cut-scene resumes into it).
+  std::vector<TweenControl> PauseAll();
   void PlayAll();
+  void Play(const std::vector<TweenControl>& tweens);
   int TweensOf(const Object& target) const;
   bool IsTweening(const Object& target) const { return TweensOf(target) > 0; }
   // Live tweens and sequences, nested ones included.

@@ -54,6 +54,7 @@ BasePopup::Action BasePopup::Later(void (BasePopup::*step)()) {
 }
 
 void BasePopup::Show(PopupController& controller) {
+  CancelClosing();
   _popupController = engine::Ref<PopupController>(controller);
   SetSortingOrder(controller.CalculatingSortingOrder(*this));
   if (displayType == PopupDisplayType::Random)
@@ -93,6 +94,13 @@ void BasePopup::Close() {
   MoveBack(Later(&BasePopup::FinishClosing));
 }
 
+void BasePopup::CancelClosing() {
+  if (!_closing) return;
+  _closing = false;
+  _animation.Kill();
+  if (PopupController* controller = popupController()) controller->RemoveFromStack(*this);
+}
+
 void BasePopup::FinishClosing() {
   _closing = false;
   if (PopupController* controller = popupController()) controller->ReleaseStack();
@@ -101,7 +109,8 @@ void BasePopup::FinishClosing() {
 }
 
 engine::Tween BasePopup::Animate(engine::Tween tween, engine::Ease ease, Action onComplete) {
-  return tween.SetEase(ease).SetUpdate(true).OnComplete(std::move(onComplete));
+  _animation = tween.SetEase(ease).SetUpdate(true).OnComplete(std::move(onComplete));
+  return _animation;
 }
 
 void BasePopup::ZoomIn(Action onComplete) {

@@ -51,7 +51,9 @@ class BasePopup : public engine::Component {
   void Fields(engine::data::FieldVisitor& f) override;
 
   // Opens the popup over `controller`'s stack. The caller has made the
-  // popup's object active (the managers' show operations do).
+  // popup's object active (the managers' show operations do). A popup still
+  // closing is taken back: its closing stops and its old stack entry goes, so
+  // it is stacked once, on top.
   void Show(PopupController& controller);
   // Closes it; it leaves its manager's stack when the closing animation ends.
   // A popup already closing ignores the call, so a back key pressed twice
@@ -88,6 +90,7 @@ class BasePopup : public engine::Component {
   engine::Tween Animate(engine::Tween tween, engine::Ease ease, Action onComplete);
   void StartOpening();
   void EndOpening();
+  void CancelClosing();
   void FinishClosing();
   void ApplyBackground();
   engine::Vec3 SlideStart() const;
@@ -96,5 +99,6 @@ class BasePopup : public engine::Component {
   mutable engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
   engine::Ref<PopupController> _popupController;
   engine::Vec3 _startPosition;
+  engine::Tween _animation;  // the running open or close animation
   bool _closing = false;
 };

@@ -2,14 +2,9 @@
 
 #include <utility>
 
-#include "level/SpawnTemplate.h"
 #include "platform/app/Engine.h"
-#include "platform/render/Camera.h"
-#include "platform/routines/RoutineWait.h"
-#include "platform/ui/Canvas.h"
 #include "player/UserDataController.h"
 #include "services/NetWorkHelper.h"
-#include "sound/SimpleAudio.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/popups/UiSounds.h"
 #include "ui/scenes/MenuScene.h"
@@ -130,36 +125,7 @@ void CongratsPopup::Confirm() {
 }
 
 // Bound to the popup's object: it ends when the popup is hidden or gone.
-engine::Routine CongratsPopup::Fireworks() {
-  int count = 0;
-  while (true) {
-    co_await engine::RoutineWait::Seconds(engine().random().Range(kFireworkMinWait, kFireworkMaxWait));
-    ++count;
-    Burst(count <= kSoundedFireworks);
-  }
-}
-
-void CongratsPopup::Burst(bool withSound) {
-  engine::Random& random = engine().random();
-  const engine::Vec3 world(random.Range(-kFireworkHalfWidth, kFireworkHalfWidth),
-                           random.Range(kFireworkLow, kFireworkHigh), 100.0f);
-  engine::GameObject* copy = SpawnTemplate(firework, scene(), OnScreen(world), &transform());
-  if (!copy) return;
-  // An interface copy is placed by its anchors on waking.
-  copy->transform().SetPosition(OnScreen(world));
-  copy->transform().SetLocalScale(engine::Vec3{kFireworkScale, kFireworkScale, kFireworkScale});
-  if (auto* audio = copy->GetComponent<SimpleAudio>(); audio && withSound) audio->PlaySound();
-}
-
-engine::Vec3 CongratsPopup::OnScreen(engine::Vec3 world) const {
-  const engine::Camera* camera = engine::Camera::Main(engine());
-  const auto* canvas = GetComponent<engine::ui::Canvas>();
-  if (!camera || !canvas) return world;
-  const engine::Vec2 display = canvas->renderingDisplaySize();
-  const engine::Vec2 pixel = camera->ViewportFor(static_cast<int>(display.x), static_cast<int>(display.y))
-                                 .WorldToPixel({world.x, world.y});
-  return {pixel.x, pixel.y, 0.0f};
-}
+engine::Routine CongratsPopup::Fireworks() { return _fireworks.Play(*this, firework, kFireworkScale); }
 
 void CongratsPopup::SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/data/FieldVisitor.h"
-#include "platform/math/Vec3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
 #include "platform/object/Ref.h"
@@ -12,6 +11,7 @@
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupFireworks.h"
 
 // Presents skins on the two balls with fireworks: one skin offered for a
 // rewarded ad (decline possible after a while), or a list of skins already
@@ -23,14 +23,7 @@ class CongratsPopup final : public BasePopup {
   static constexpr const char* kPlacement = "Rewarded_CongratsPopup_ReceiveSkin";
   static constexpr float kSkipDelay = 2.5f;  // unscaled seconds before the skip button grows
   static constexpr float kSkipGrow = 1.0f;
-  static constexpr float kFireworkMinWait = 0.2f;  // game seconds between bursts
-  static constexpr float kFireworkMaxWait = 1.0f;
-  static constexpr int kSoundedFireworks = 5;
-  static constexpr float kFireworkScale = 100.0f;
-  // Where bursts appear, in the world the main camera shows.
-  static constexpr float kFireworkHalfWidth = 10.0f;
-  static constexpr float kFireworkLow = 2.0f;
-  static constexpr float kFireworkHigh = 6.0f;
+  static constexpr float kFireworkScale = 100.0f;  // local scale of each star burst
 
   engine::Ref<engine::SkeletonGraphic> red;
   engine::Ref<engine::SkeletonGraphic> blue;
@@ -53,6 +46,10 @@ class CongratsPopup final : public BasePopup {
 
   void Fields(engine::data::FieldVisitor& f) override;
 
+ protected:
+  // Closed (or its scene gone): the stars go with it, none left for the next opening.
+  void OnDisable() override { _fireworks.Clear(); }
+
  private:
   static constexpr const char* kFireworksTag = "fireworks";
 
@@ -64,9 +61,6 @@ class CongratsPopup final : public BasePopup {
   void OnAdResult(bool earned);
   void Confirm();
   engine::Routine Fireworks();
-  void Burst(bool withSound);
-  // A world point of the main camera's view, as the screen pixel the interface places by.
-  engine::Vec3 OnScreen(engine::Vec3 world) const;
   static void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
   static void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown);
 
@@ -74,4 +68,5 @@ class CongratsPopup final : public BasePopup {
   std::string _skin;
   std::optional<std::vector<std::string>> _skinList;
   int _indexSkin = 0;
+  PopupFireworks _fireworks;
 };

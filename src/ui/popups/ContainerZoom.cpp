@@ -10,6 +10,8 @@ namespace {
 void ZoomTo(const engine::Ref<engine::Transform>& container, float scale, engine::Ease ease) {
   UiSounds::PlayPopup();
   if (!container) return;
+  // A popup shown again while it shrinks away must not keep shrinking.
+  container->engine().tweens().Kill(*container);
   container->engine().tweens().Scale(*container, scale, ContainerZoom::DURATION).SetEase(ease).SetUpdate(true);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/popups/PopupController.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/app/Engine.h"
@@ -50,6 +52,18 @@ int PopupController::CalculatingSortingOrder(BasePopup& basePopup) {
 
 void PopupController::ReleaseStack() {
   if (!_stackPopup.empty()) _stackPopup.pop_back();
+  LowerCanvas();
+}
+
+void PopupController::RemoveFromStack(const BasePopup& popup) {
+  const auto entry = std::find_if(_stackPopup.rbegin(), _stackPopup.rend(),
+                                  [&popup](const engine::Ref<BasePopup>& e) { return e.get() == &popup; });
+  if (entry == _stackPopup.rend()) return;
+  _stackPopup.erase(std::next(entry).base());
+  LowerCanvas();
+}
+
+void PopupController::LowerCanvas() {
   const BasePopup* top = TopPopup();
   SetCanvasOrder(top ? top->GetSortingOrder() - kOrderStep : 0);
 }

@@ -48,6 +48,10 @@ class PopupController : public engine::Component {
   // Pops the top popup, whichever one finished closing, and lowers the
   // manager's canvas below the new top.
   void ReleaseStack();
+  // Takes the newest entry of `popup` off the stack, wherever it is, and
+  // lowers the manager's canvas below the new top: a closing popup shown
+  // again is stacked anew.
+  void RemoveFromStack(const BasePopup& popup);
   void LockScene(bool active);
   // Opens the generic notice, even when it is already open.
   void ShowNotification(const std::string& title, const std::string& description, Action buttonAction);
@@ -74,14 +78,15 @@ class PopupController : public engine::Component {
   enum class WhenOpen { Reopen, Ignore };
 
   // One show operation: with `whenOpen` Ignore, nothing happens while the
-  // popup's object is active; otherwise it is activated, initialised (when
-  // `initialise` is set) and opened over this manager. Nothing without a popup.
+  // popup is open (a popup already closing counts as gone: it is shown
+  // again); otherwise it is activated, initialised (when `initialise` is set)
+  // and opened over this manager. Nothing without a popup.
   //   Open<WinPopup>(winPopup, WhenOpen::Ignore, [](WinPopup& p) { p.Initialized(); });
   template <class P>
   void Open(const engine::Ref<P>& popup, WhenOpen whenOpen, const std::function<void(P&)>& initialise = {}) {
     P* target = popup.get();
     if (!target) return;
-    if (whenOpen == WhenOpen::Ignore && target->gameObject().activeSelf()) return;
+    if (whenOpen == WhenOpen::Ignore && target->gameObject().activeSelf() && !target->isClosing()) return;
     target->gameObject().SetActive(true);
     if (initialise) initialise(*target);
     target->Show(*this);
@@ -90,6 +95,8 @@ class PopupController : public engine::Component {
  private:
   engine::ui::Canvas* canvasPopup() const;
   void SetCanvasOrder(int order);
+  // 10 below the top popup, or 0 with none open.
+  void LowerCanvas();
 
   std::vector<engine::Ref<BasePopup>> _stackPopup;  // back = frontmost
   mutable engine::Ref<engine::ui::Canvas> _canvasPopup;

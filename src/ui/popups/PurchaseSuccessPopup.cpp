@@ -21,6 +21,7 @@ void PurchaseSuccessPopup::Initialized(PurchaseType type, int64_t value, Action 
   _type = type;
   _value = value;
   _closeCallback = std::move(closeCallback);
+  _paid = false;
   UiSounds::PlayCash();
   ShowValue();
   // Replaced at every opening: each listener pays this opening's reward.
@@ -40,7 +41,8 @@ void PurchaseSuccessPopup::ShowValue() {
 }
 
 void PurchaseSuccessPopup::Collect(int64_t amount) {
-  if (isClosing() || !gameObject().activeSelf()) return;
+  if (_paid || !gameObject().activeSelf()) return;
+  _paid = true;
   Close();
   UiSounds::PlayClick();
   if (_type == PurchaseType::FreeLife) {

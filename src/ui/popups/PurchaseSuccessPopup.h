@@ -9,8 +9,9 @@
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PurchaseType.h"
 
-// A reward of coins or lives, paid when the player collects it with the
-// button; the back key closes it without paying.
+// A reward of coins or lives the player has already earned (a watched ad, a
+// prize): paid exactly once when the popup closes, by its button or by the
+// back key alike.
 class PurchaseSuccessPopup : public BasePopup {
   TR_COMPONENT(PurchaseSuccessPopup)
 
@@ -27,14 +28,18 @@ class PurchaseSuccessPopup : public BasePopup {
   void Initialized(PurchaseType type, int64_t value, Action closeCallback);
 
   void Fields(engine::data::FieldVisitor& f) override;
+  // The back key collects, as the button does.
+  void OnBackKey() override { Collect(_value); }
 
  protected:
-  // Pays once: a popup already closing, or closed by the back key, pays nothing.
+  // Closes the popup and pays `amount`, once per opening: a second press, or
+  // an ad's reward arriving after the popup has closed, pays nothing more.
   void Collect(int64_t amount);
 
   PurchaseType _type = PurchaseType::FreeCoin;
   int64_t _value = 0;
   Action _closeCallback;
+  bool _paid = false;
 
  private:
   void ShowValue();

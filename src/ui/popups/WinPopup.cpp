@@ -3,14 +3,12 @@
 #include <string>
 
 #include "level/LoadSceneController.h"
-#include "level/SpawnTemplate.h"
 #include "platform/app/Engine.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/routines/RoutineScheduler.h"
-#include "platform/routines/RoutineWait.h"
 #include "platform/tasks/TaskWait.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenManager.h"
@@ -23,7 +21,6 @@
 #include "player/UserDataController.h"
 #include "services/AnalyticsEvents.h"
 #include "services/NetWorkHelper.h"
-#include "sound/SimpleAudio.h"
 #include "sound/SoundMenuController.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/popups/UiSounds.h"
@@ -32,11 +29,6 @@
 namespace {
 
 constexpr float kSpentAlpha = 0.5f;
-// Where bursts go, in world units of the menu's camera.
-constexpr float kFireworkHalfWidth = 10.0f;
-constexpr float kFireworkLow = 2.0f;
-constexpr float kFireworkHigh = 6.0f;
-constexpr float kFireworkDepth = 100.0f;
 
 const engine::Vec3 kZero(0.0f, 0.0f, 0.0f);
 const engine::Vec3 kOne(1.0f, 1.0f, 1.0f);
@@ -70,8 +62,6 @@ void WinPopup::Fields(engine::data::FieldVisitor& f) {
   f("firework", firework);
 }
 
-void WinPopup::OnDestroy() { _isSpawn = false; }
-
 int64_t WinPopup::FirstWinBonus(bool firstWin) { return firstWin ? Config::WIN_REWARD_COIN : 0; }
 
 void WinPopup::Initialized() {
@@ -80,7 +70,8 @@ void WinPopup::Initialized() {
   const int64_t bonus = FirstWinBonus(_lastLevel.lastLevelWin == UserDataController::GetCurrentLevel());
   if (doubleCoinText) doubleCoinText->SetFormat("{0}", (_lastLevel.lastCoin + bonus) * 2);
   Register();
-  engine().routines().Run(gameObject(), Fireworks());
+  // Bound to the popup's object: the bursts stop once it is hidden or gone.
+  engine().routines().Run(gameObject(), _fireworks.Play(*this, firework, PopupFireworks::WorldScale(*this)));
   CoinEffect();
 }
 
@@ -170,27 +161,14 @@ engine::Task WinPopup::CoinEffect() {
   AnalyticsEvents::SerUserMaxLevel(UserDataController::UpdateLevel(_lastLevel.lastLevelWin));
   UserDataController::ClearPreviousLevelData();
   const int current = UserDataController::GetCurrentLevel();
-  if (nextLevelText) nextLevelText->SetText("LEVEL " + std::to_string(current));
+  OfferNextLevel(current);
   PayCoins({}, _lastLevel.lastCoin + FirstWinBonus(current == before + 1));
 }
 
-bool WinPopup::Showing() const { return _isSpawn && gameObject().activeInHierarchy(); }
-
-engine::Routine WinPopup::Fireworks() {
-  int count = 0;
-  while (Showing()) {
-    co_await engine::RoutineWait::Seconds(engine().random().Range(kFireworkMinWait, kFireworkMaxWait));
-    if (!Showing()) co_return;
-    ++count;
-    Burst(count <= kSoundedFireworks);
-  }
-}
-
-void WinPopup::Burst(bool withSound) {
-  engine::Random& random = engine().random();
-  const engine::Vec3 at(random.Range(-kFireworkHalfWidth, kFireworkHalfWidth), random.Range(kFireworkLow, kFireworkHigh),
-                        kFireworkDepth);
-  engine::GameObject* copy = SpawnTemplate(firework, scene(), at, nullptr);
-  if (!copy || !withSound) return;
-  if (auto* audio = copy->GetComponent<SimpleAudio>()) audio->PlaySound();
+// After the last shipped level there is no next one to offer; the button is
+// still unseen then (it grows in later).
+void WinPopup::OfferNextLevel(int level) {
+  const bool shipped = LoadSceneController::HasLevel(engine(), level);
+  if (nextLevelButton && !shipped) nextLevelButton->gameObject().SetActive(false);
+  if (nextLevelText && shipped) nextLevelText->SetText("LEVEL " + std::to_string(level));
 }

@@ -8,6 +8,7 @@
 #include "platform/tasks/Task.h"
 #include "player/LastLevelInfo.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupFireworks.h"
 
 namespace engine {
 class GameObject;
@@ -32,9 +33,6 @@ class WinPopup final : public BasePopup {
   static constexpr float kNextLevelDelay = 2.5f;    // unscaled, before the next-level button grows
   static constexpr float kPulseScale = 1.1f;        // the double button's endless pulse
   static constexpr float kPayDelay = 0.5f;          // game seconds before the record is counted
-  static constexpr float kFireworkMinWait = 0.2f;   // game seconds between bursts
-  static constexpr float kFireworkMaxWait = 1.0f;
-  static constexpr int kSoundedFireworks = 5;       // only the first bursts make a sound
 
   engine::Ref<engine::ui::Text> levelText;
   engine::Ref<engine::ui::Text> nextLevelText;
@@ -43,7 +41,9 @@ class WinPopup final : public BasePopup {
   engine::Ref<engine::ui::Button> x2CoinButton;
   engine::Ref<engine::ui::Button> nextLevelButton;
   engine::Ref<engine::GameObject> ribbon;
-  // Copied for each burst; carries a SimpleAudio. A prefab or a live object.
+  // Copied for each burst as a child of the popup, so it draws above the
+  // menu's interface (a screen-space particle system); carries a SimpleAudio.
+  // A prefab or a live object.
   engine::Ref<engine::Object> firework;
 
   void Fields(engine::data::FieldVisitor& f) override;
@@ -54,7 +54,8 @@ class WinPopup final : public BasePopup {
   const LastLevelInfo& lastLevel() const { return _lastLevel; }
 
  protected:
-  void OnDestroy() override;
+  // Closed (or its scene gone): the bursts go with it, none left half-played.
+  void OnDisable() override { _fireworks.Clear(); }
 
  private:
   void Register();
@@ -65,13 +66,11 @@ class WinPopup final : public BasePopup {
   void DoubleCoin();
   void PayDouble();
   engine::Task CoinEffect();
-  engine::Routine Fireworks();
-  bool Showing() const;
-  void Burst(bool withSound);
+  void OfferNextLevel(int level);
   // WIN_REWARD_COIN for a first win, else nothing.
   static int64_t FirstWinBonus(bool firstWin);
 
   bool _isInit = false;
   LastLevelInfo _lastLevel;
-  bool _isSpawn = true;
+  PopupFireworks _fireworks;
 };

@@ -4,6 +4,7 @@
 
 #include "level_elements/platforms/AutoMovingPlatform.h"
 #include "level_elements/switches/SwitchFixture.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -27,11 +28,72 @@ struct CutSceneFixture : SwitchFixture {
     red = MakeBall("Red", {-5.0f, kOnBallHeight});
     level->controlCharacter = red.controller;
     Cinematic(red);
+    pauseButton = &scene().CreateGameObject("PauseButton").AddComponent<engine::ui::Button>();
+    level->pauseButton = pauseButton;
     Frames(1);
   }
   bool Frozen() { return level->gameState() == GameState::Pause && engine.time().timeScale() == 0.0f; }
   bool Released() { return level->gameState() == GameState::Playing && engine.time().timeScale() == 1.0f; }
+  bool CameraHome() { return rig->updateMode == engine::CameraUpdateMode::PhysicsStep; }
+
+  engine::ui::Button* pauseButton = nullptr;
 };
+
+// Whatever happens during the cut-scene, it ends: the camera comes back to
+// the ball and the level plays on, with the platform where its switch says.
+// The cut-scene: press 15 frames, glide out 30, run 60, wait 15, glide back 30.
+TEST_F(CutSceneFixture, ACutSceneEndsWhateverPausesAndSwitchChangesHappenDuringIt) {
+  const struct {
+    const char* what;
+    int at;  // frames after the press
+    bool pause, switchOff;
+    Vec2 platformEnd;
+  } cases[] = {
+      {"pause while the camera goes out", 25, true, false, {10, 3}},
+      {"pause while the platform runs", 70, true, false, {10, 3}},
+      {"pause while the camera comes back", 125, true, false, {10, 3}},
+      {"switch off while the camera goes out", 25, false, true, {10, 0}},
+      {"switch off while the platform runs", 70, false, true, {10, 0}},
+      {"pause, go on, then switch off while it runs", 70, true, true, {10, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.scenes().LoadSceneNow(c.what);  // a fresh level for each case
+    triggerEnded = 0;
+    SetUp();
+    PutBall(red, At(0.0f));
+    Frames(c.at);
+    ASSERT_TRUE(Frozen());
+    if (c.pause) {
+      pauseButton->onClick.Invoke();
+      const Vec3 camera = CameraAt();
+      const Vec2 surface = SurfaceAt(*platform);
+      Frames(40);
+      EXPECT_EQ(CameraAt(), camera) << "the pause stops the cut-scene too";
+      EXPECT_EQ(SurfaceAt(*platform), surface);
+      level->TogglePause();  // the pause screen's continue
+      EXPECT_TRUE(Frozen()) << "going on resumes into the cut-scene, not the level";
+      Frames(2);
+    }
+    if (c.switchOff) plate->SwitchOff(red.object().transform());
+    ASSERT_GT(StepUntil([&] { return Released() && CameraHome(); }, 400), 0);
+    EXPECT_NEAR(CameraAt().x, red.position().x, 1e-3f) << "back on the ball";
+    EXPECT_GE(FramesUntilAt(*platform, c.platformEnd, 120), 0);
+    EXPECT_EQ(triggerEnded, 1);
+  }
+}
+
+TEST_F(CutSceneFixture, ADeathDuringACutSceneLetsItEndAndPlayResumesOnceTheBallIsBack) {
+  CheckPoint& checkPoint = MakeCheckPoint({-5.0f, kOnBallHeight});
+  PutBall(red, At(0.0f));
+  Frames(70);
+  red.controller->Damage(&checkPoint, {}, 1);
+  ASSERT_GT(StepUntil([&] { return CameraHome(); }, 200), 0) << "the cut-scene ended";
+  EXPECT_EQ(level->gameState(), GameState::Pause) << "the ball is still down";
+  EXPECT_EQ(engine.time().timeScale(), 1.0f) << "so its wait runs";
+  ASSERT_GT(StepUntil([&] { return Released(); }, 400), 0);
+  EXPECT_FALSE(red.health->IsDie());
+}
 
 TEST_F(CutSceneFixture, TheFirstSwitchingFreezesTheLevelShowsTheMoveAndGivesPlayBackAfterIt) {
   PutBall(red, At(0.0f));

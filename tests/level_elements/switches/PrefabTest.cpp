@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "level_elements/platforms/PrefabLevel.h"
 #include "level_elements/switches/JoyStickSwitch.h"
 #include "platform/audio/AudioSource.h"
@@ -30,6 +32,33 @@ TEST_F(PrefabLevel, ALeverFromItsPrefabDrivesATriggerPlatformWiredInTheLevel) {
   ASSERT_GT(StepUntil([&] { return surface.position().y >= 3.0f; }, 200), 0);
   EXPECT_FLOAT_EQ(handle.localRotation(), -35.0f);
   EXPECT_EQ(surface.position().xy(), (Vec2{10, 3}));
+}
+
+// Levels 8, 11 and 12 place one-time levers; each side must give a real turn.
+TEST_F(PrefabLevel, AOneTimeLeverFromItsPrefabTurnsAwayFromTheBallOnEitherSide) {
+  const struct {
+    float from;   // the ball's x as it touches the lever standing at 0
+    float angle;  // where the handle ends
+  } cases[] = {{-0.8f, -35.0f}, {0.8f, 35.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    Place(R"([
+      {"id": "lamp", "name": "lamp", "active": false},
+      {"prefab": "OneTimeLever", "name": "lever", "position": [0, -1.5],
+       "set": {"JoyStickSwitch": {"switchOn": [{"target": "#lamp", "method": "SetActive", "arg": true}]}}}
+    ])");
+    Ball red = MakeBall("Red", {c.from * 8.0f, -1.0f});
+    Frames(1);
+    engine::Transform& handle = Find("lever/Pivot");
+    const float resting = handle.localRotation();
+    PutBall(red, {c.from, -1.0f});
+    ASSERT_GT(StepUntil([&] { return Find("lamp").gameObject().activeSelf(); }, 30), 0) << "the lever switched on";
+    EXPECT_FLOAT_EQ(handle.localRotation(), c.angle);
+    EXPECT_GE(std::abs(handle.localRotation() - resting), 30.0f) << "it visibly turned";
+    engine::Destroy(*scene().Find("Placed"));
+    engine::Destroy(red.object());
+    Frames(1);
+  }
 }
 
 TEST_F(PrefabLevel, APressurePlateFromItsPrefabRaisesTheEventsTheLevelWired) {

@@ -116,8 +116,9 @@ TEST_F(Bindings, ABindingWithoutItsControlDoesNothingUntilReleased) {
   EXPECT_EQ(router().hoveredBy(ControlBindings::kFirstPointer + 2), &jump);
 }
 
-// The back key goes to the newest handler first; the pause control only
-// when no handler takes it.
+// The back key acts when it is released, never while it is held; it goes to
+// the newest handler first, and to the pause control only when no handler
+// takes it.
 struct BackCase {
   const char* name;
   InputEvent press;
@@ -126,19 +127,31 @@ struct BackCase {
 
 class BackKey : public InputFixture, public ::testing::WithParamInterface<BackCase> {};
 
-TEST_P(BackKey, RaisesBackAndFallsThroughToThePauseControl) {
+TEST_P(BackKey, ActsOnReleaseAndFallsThroughToThePauseControl) {
   Target("pause", {1200, 60}, {80, 80}, {}, "pauseButton");
   Frame({GetParam().press});
-  EXPECT_TRUE(input().backPressed());
-  EXPECT_EQ(log_, (Log{"Enter:pause", "Down:pause", "Up:pause", "Click:pause", "Exit:pause"}));
+  Frame();
+  EXPECT_FALSE(input().backReleased());
+  EXPECT_TRUE(log_.empty()) << "held: nothing yet";
   Frame({GetParam().release});
-  EXPECT_FALSE(input().backPressed()) << "one frame only";
+  EXPECT_TRUE(input().backReleased());
+  EXPECT_EQ(log_, (Log{"Enter:pause", "Down:pause", "Up:pause", "Click:pause", "Exit:pause"}));
+  Frame();
+  EXPECT_FALSE(input().backReleased()) << "one frame only";
+}
+
+TEST_P(BackKey, AReleaseWithoutItsPressIsNoBackKey) {
+  Target("pause", {1200, 60}, {80, 80}, {}, "pauseButton");
+  Frame({GetParam().release});
+  EXPECT_FALSE(input().backReleased());
+  EXPECT_TRUE(log_.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, BackKey,
                          ::testing::Values(BackCase{"Escape", K(Key::Escape, true), K(Key::Escape, false)},
                                            BackCase{"SystemBack", K(Key::Back, true), K(Key::Back, false)},
-                                           BackCase{"PadBack", P(GamepadButton::Back, true), P(GamepadButton::Back, false)}),
+                                           BackCase{"PadBack", P(GamepadButton::Back, true), P(GamepadButton::Back, false)},
+                                           BackCase{"PadEast", P(GamepadButton::East, true), P(GamepadButton::East, false)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bindings, BackHandlersRunNewestFirstAndTheFirstTakerStopsIt) {
@@ -148,9 +161,10 @@ TEST_F(Bindings, BackHandlersRunNewestFirstAndTheFirstTakerStopsIt) {
   const int popup = input().AddBackHandler([&] { return calls.push_back("popup"), true; });
   input().AddBackHandler([&] { return calls.push_back("passes"), false; });
   Frame({Key(Key::Escape, true), Key(Key::Escape, true)});  // a repeat is no second press
+  Frame({Key(Key::Escape, false), Key(Key::Escape, false)});
   EXPECT_EQ(calls, (Log{"passes", "popup"}));
   input().RemoveBackHandler(popup);
-  Frame({Key(Key::Escape, false), Key(Key::Escape, true)});
+  Frame({Key(Key::Escape, true), Key(Key::Escape, false)});
   EXPECT_EQ(calls, (Log{"passes", "popup", "passes", "old"}));
   EXPECT_TRUE(log_.empty()) << "a taken back key never reaches the pause control";
 }

@@ -66,6 +66,7 @@ TEST_F(ReviewFlowTest, APreparedFlowServesOneRatingAndTheNextOpensTheStorePage) 
 
   game.Steps(1);
   Input(game.engine).Push(InputEvent::KeyChange(Key::Escape, true));
+  Input(game.engine).Push(InputEvent::KeyChange(Key::Escape, false));
   game.Steps(2);  // the sheet closes; the launch's end clears the prepared flow
   EXPECT_FALSE(game.services().localReview().sheet());
   rater.Rate();

@@ -46,6 +46,28 @@ TEST_F(TweenManagerTest, PauseAllPausesOnlyTweensThatExistNow) {
   EXPECT_NEAR(old.localPosition().x, 0.5f, 1e-3f);
 }
 
+// A pause over a cut-scene: going on plays what the second pause stopped, not
+// what the freeze before it had stopped.
+TEST_F(TweenManagerTest, ASecondPauseAllReturnsOnlyWhatWasPlayingAndPlayResumesExactlyThat) {
+  engine::Transform& level = MakeObject("level");
+  engine::Transform& cutScene = MakeObject("cutScene");
+  engine::Tween frozen = Linear(level, 1.0f, 1.0f);
+  Seconds(0.25f);
+  EXPECT_EQ(tweens().PauseAll().size(), 1u);
+  engine::Tween shown = Linear(cutScene, 1.0f, 1.0f);
+  Seconds(0.25f);
+  const std::vector<engine::TweenControl> stopped = tweens().PauseAll();
+  ASSERT_EQ(stopped.size(), 1u);
+  EXPECT_TRUE(stopped.front() == shown);
+  Seconds(0.25f);
+  EXPECT_NEAR(cutScene.localPosition().x, 0.25f, 1e-3f) << "both stand still";
+  tweens().Play(stopped);
+  Seconds(0.25f);
+  EXPECT_NEAR(cutScene.localPosition().x, 0.5f, 1e-3f);
+  EXPECT_NEAR(level.localPosition().x, 0.25f, 1e-3f);
+  EXPECT_FALSE(frozen.IsPlaying());
+}
+
 TEST_F(TweenManagerTest, IgnoreTimeScaleRunsWhileTheGameIsFrozen) {
   engine::Transform& game = MakeObject("game");
   engine::Transform& popup = MakeObject("popup");

@@ -114,5 +114,43 @@ TEST_F(BasePopupTest, ABackKeyDuringTheClosingClosesNothingMore) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "close:B"), 1);
 }
 
+// Shown again halfway through its closing, a popup is stacked once, on top
+// of the one below, ends open, and the next back key closes it for good.
+TEST_F(BasePopupTest, APopupReopenedWhileClosingIsStackedOnceAndTheNextBackKeyClosesIt) {
+  for (PopupDisplayType type : {PopupDisplayType::Zoom, PopupDisplayType::RightToLeft, PopupDisplayType::FadeIn}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    BasePopup& below = Popup("A");
+    BasePopup& popup = Popup("B", type);
+    Open(below, manager);
+    Open(popup, manager);
+    Frames(kAnimationFrames);
+    BackKey();
+    Frames(kHalfway);
+    ASSERT_TRUE(popup.isClosing());
+    Open(popup, manager);
+    EXPECT_FALSE(popup.isClosing());
+    EXPECT_EQ(manager.StackCount(), 2);
+    EXPECT_EQ(manager.TopPopup(), &popup);
+    EXPECT_EQ(popup.GetSortingOrder(), 20);
+    EXPECT_EQ(manager.CanvasSortingOrder(), 10);
+
+    Frames(kAnimationFrames);
+    EXPECT_TRUE(Active(popup)) << "the old closing does not hide it";
+    EXPECT_EQ(popup.transform().localScale().x, 1.0f);
+    EXPECT_EQ(popup.transform().localPosition().x, 0.0f);
+    EXPECT_EQ(popup.GetComponent<CanvasGroup>()->alpha, 1.0f);
+    log.clear();
+    BackKey();
+    Frames(kAnimationFrames);
+    EXPECT_EQ(log, (Log{"close:B", "closed:B"}));
+    EXPECT_FALSE(Active(popup));
+    EXPECT_EQ(manager.StackCount(), 1);
+    EXPECT_EQ(manager.TopPopup(), &below);
+    below.Close();
+    Frames(kAnimationFrames);
+    ASSERT_EQ(manager.StackCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace popups_test

@@ -123,5 +123,25 @@ TEST_F(CongratsPopupTest, FireworksBurstUnderThePopupOnlyWhileItIsOpen) {
   EXPECT_EQ(popup.transform().childCount(), bursts) << "the routine ends with the hidden popup";
 }
 
+// The stars on show when the popup closes go with it: none piles up, none
+// comes back at the next opening.
+TEST_F(CongratsPopupTest, TheStarsGoWhenThePopupClosesAndNoneReturnsAtTheNextOpening) {
+  GameObject& burst = Element("Firework", canvas, {0, 0}, {1, 1}).gameObject();
+  burst.SetActive(false);
+  popup.firework = &burst;
+  for (const char* skin : {"7", "8"}) {
+    SCOPED_TRACE(skin);
+    menu.ShowCongratsPopup(skin);
+    Frame();
+    EXPECT_EQ(popup.transform().childCount(), 0) << "an opening starts without stars";
+    Frames(240);
+    ASSERT_GE(popup.transform().childCount(), 3);
+    popup.Close();
+    Frames(kAnimationFrames + 1);
+    ASSERT_FALSE(Active(popup));
+    EXPECT_EQ(popup.transform().childCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace popups_test

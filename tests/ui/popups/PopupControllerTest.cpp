@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "PopupFixture.h"
+#include "support/BackKeySources.h"
 #include "platform/ui/BackKeySubscription.h"
 #include "ui/popups/GamePlayPopupController.h"
 #include "ui/popups/MenuPopupController.h"
@@ -54,6 +55,28 @@ TEST_F(PopupControllerTest, AFinishedClosingReleasesTheTopEntry) {
   EXPECT_EQ(manager.TopPopup(), &b);
   EXPECT_TRUE(Active(c));
   EXPECT_EQ(manager.CanvasSortingOrder(), 10);
+}
+
+// Held down, the back key leaves the popup open however long; the popup
+// starts closing in the frame the key comes up, from every device.
+TEST_F(PopupControllerTest, TheBackKeyClosesTheTopPopupInTheFrameOfItsRelease) {
+  PopupController& manager = Manager<PopupController>();
+  BasePopup& popup = Popup("A");
+  for (const BackKeySource& source : BackKeySources()) {
+    SCOPED_TRACE(source.name);
+    Open(popup, manager);
+    Frames(kAnimationFrames);
+    log.clear();
+    Frame({source.down});
+    Frames(60);
+    EXPECT_TRUE(log.empty()) << "held: nothing happens";
+    EXPECT_FALSE(popup.isClosing());
+    Frame({source.up});
+    EXPECT_EQ(log, (Log{"close:A"})) << "the release closes it";
+    Frames(kAnimationFrames);
+    EXPECT_FALSE(Active(popup));
+    EXPECT_EQ(manager.StackCount(), 0);
+  }
 }
 
 TEST_F(PopupControllerTest, TheBackKeyClosesOnlyTheTopPopupOrElseReleasesTheLockAndPassesOn) {

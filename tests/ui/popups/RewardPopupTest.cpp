@@ -35,26 +35,56 @@ class RewardPopupTest : public MenuPopupFixture {
   int64_t Hearts() const { return UserDataController::GetTotalLife(); }
 };
 
-TEST_F(RewardPopupTest, TheBackKeyClosesEitherRewardPopupWithoutPaying) {
+// The reward on show is already earned: the back key collects it as the
+// button does, and whatever else is pressed while it closes pays nothing more.
+TEST_F(RewardPopupTest, TheBackKeyCollectsEitherRewardPopupOnce) {
   PurchaseSuccessPopup& plain = Wire(&MenuPopupController::purchaseSuccessPopup);
   PurchaseSuccessPopupWithDoubleValue& doubled = WireDouble();
-  int callbacks = 0;
-  for (PurchaseType type : {PurchaseType::FreeCoin, PurchaseType::FreeLife}) {
-    SCOPED_TRACE(static_cast<int>(type));
+  const struct {
+    PurchaseSuccessPopup* popup;
+    PurchaseType type;
+    int callbacks;  // the coins' count-up runs it; lives never do
+  } cases[] = {{&plain, PurchaseType::FreeCoin, 1},
+               {&plain, PurchaseType::FreeLife, 0},
+               {&doubled, PurchaseType::FreeCoin, 1},
+               {&doubled, PurchaseType::FreeLife, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.popup->gameObject().name + " " + std::to_string(static_cast<int>(c.type)));
     const int64_t purse = Purse();
     const int64_t hearts = Hearts();
-    menu.ShowPurchaseSuccess(type, 500, [&callbacks] { ++callbacks; });
-    menu.ShowPurchaseSuccessDoubleValue(type, 500, [&callbacks] { ++callbacks; });
-    BackKey();
+    int callbacks = 0;
+    if (c.popup == &plain)
+      menu.ShowPurchaseSuccess(c.type, 500, [&callbacks] { ++callbacks; });
+    else
+      menu.ShowPurchaseSuccessDoubleValue(c.type, 500, [&callbacks] { ++callbacks; });
     Frames(kAnimationFrames);
     BackKey();
+    BackKey();
+    c.popup->closeButton->onClick.Invoke();
     Frames(kCountFrames);
-    EXPECT_FALSE(Active(plain));
-    EXPECT_FALSE(Active(doubled));
-    EXPECT_EQ(Purse(), purse);
-    EXPECT_EQ(Hearts(), hearts);
+    EXPECT_FALSE(Active(*c.popup));
+    EXPECT_EQ(Purse() - purse, c.type == PurchaseType::FreeCoin ? 500 : 0);
+    EXPECT_EQ(Hearts() - hearts, c.type == PurchaseType::FreeLife ? 500 : 0);
+    EXPECT_EQ(callbacks, c.callbacks);
   }
-  EXPECT_EQ(callbacks, 0);
+}
+
+// A reward shown while the popup still closes from the last one is shown
+// again, not dropped, and pays on its own.
+TEST_F(RewardPopupTest, ARewardShownWhileThePopupClosesIsPaidToo) {
+  PurchaseSuccessPopup& popup = Wire(&MenuPopupController::purchaseSuccessPopup);
+  const int64_t hearts = Hearts();
+  menu.ShowPurchaseSuccess(PurchaseType::FreeLife, 3, {});
+  popup.closeButton->onClick.Invoke();
+  Frames(kHalfway);
+  menu.ShowPurchaseSuccess(PurchaseType::FreeLife, 2, {});
+  Frames(kAnimationFrames);
+  EXPECT_TRUE(Active(popup));
+  EXPECT_EQ(popup.lifeValueText->text, "+2");
+  BackKey();
+  Frames(kCountFrames);
+  EXPECT_EQ(Hearts(), hearts + 5);
+  EXPECT_EQ(menu.StackCount(), 0);
 }
 
 TEST_F(RewardPopupTest, ThreeFreeLivesShowPlusThreeAndCollectingAddsThemWithoutTheCallback) {

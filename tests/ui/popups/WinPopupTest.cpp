@@ -123,16 +123,24 @@ TEST_F(WinPopupTest, TheNextLevelButtonGrowsInAfterTwoAndAHalfSecondsAndStartsTh
   EXPECT_EQ(SceneName(), "Level 8");
 }
 
-// Each burst is a copy of the template at the scene's root; it goes once played.
+// Each burst is a copy of the template under the popup; it goes once played,
+// and the ones still playing go when the popup closes.
 TEST_F(WinPopupTest, FireworksBurstWhileItIsOpenAndOnlyTheFirstFiveMakeASound) {
   Won(7, 7);
   std::vector<engine::Ref<engine::GameObject>> bursts;
   std::vector<bool> sounded;
+  const auto live = [this] {
+    std::vector<engine::GameObject*> found;
+    for (int i = 0; i < popup->transform().childCount(); ++i) {
+      engine::GameObject& go = popup->transform().GetChild(i)->gameObject();
+      if (go.name == "Firework" && go.activeSelf() && !go.IsDestroying()) found.push_back(&go);
+    }
+    return found;
+  };
   const auto watch = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       Steps(1);
-      for (engine::GameObject* go : engine.scenes().activeScene().RootObjects()) {
-        if (go->name != "Firework" || go->IsDestroying()) continue;
+      for (engine::GameObject* go : live()) {
         if (std::any_of(bursts.begin(), bursts.end(), [go](const auto& seen) { return seen.get() == go; })) continue;
         bursts.emplace_back(*go);
         sounded.push_back(go->GetComponent<engine::AudioSource>()->isPlaying());
@@ -144,10 +152,14 @@ TEST_F(WinPopupTest, FireworksBurstWhileItIsOpenAndOnlyTheFirstFiveMakeASound) {
   ASSERT_GE(bursts.size(), 20u) << "one every 0.2 to 1 s";
   EXPECT_EQ(std::vector<bool>(sounded.begin(), sounded.begin() + 5), std::vector<bool>(5, true));
   EXPECT_EQ(std::count(sounded.begin(), sounded.end(), true), 5);
+  EXPECT_LT(live().size(), 6u) << "played bursts remove themselves";
 
   popup->homeButton->onClick.Invoke();
   watch(kPayFrames);
   ASSERT_FALSE(popup->gameObject().activeSelf());
+  EXPECT_TRUE(live().empty());
+  EXPECT_TRUE(std::none_of(bursts.begin(), bursts.end(), [](const auto& b) { return static_cast<bool>(b); }))
+      << "the bursts still playing went with the popup";
   const size_t closed = bursts.size();
   watch(5 * 60);
   EXPECT_EQ(bursts.size(), closed) << "none once it is closed";

@@ -1,10 +1,17 @@
-// The real menu scene file: its backdrop, balls, counters, start button and
-// the notice of a refused rewarded offer.
+// The real menu scene file: its backdrop, balls, counters, start button, the
+// win screen over it, and the free-heart offer with its notice and reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "SceneFileFixture.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Screenshot.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -85,22 +92,72 @@ TEST_F(MenuSceneTest, AWinOpensTheWinPopupOverFadedBottomRightButtonsThatReturnW
   EXPECT_FLOAT_EQ(Get<engine::ui::CanvasGroup>("BottomRight")->alpha, 1.0f) << "and back once it closes";
 }
 
-TEST_F(MenuSceneTest, AWatchedFreeHeartAdOffersThreeLivesThatTheRewardPopupPays) {
-  InstallServices(true);
+// The win screen's fireworks draw above the menu's opaque background: the
+// picture with the bursts in flight differs, where they are, from the same
+// frame drawn without them.
+TEST_F(MenuSceneTest, TheWinFireworksShowAboveTheMenusBackground) {
+  ReachLevel(3);
+  UserDataController::SetLevelWin(3, 20);
   ASSERT_TRUE(Load("Menu"));
-  const engine::LocalAdNetwork::Timings& t = engine::PlatformServices::Of(engine)->localAds().timings();
-  Frames(static_cast<int>((t.initialize + t.fill) * 60.0 + 0.5) + 2);
-  const int64_t hearts = UserDataController::GetTotalLife();
-  Press("FreeHeart");
-  PurchaseSuccessPopup* reward = MenuPopupController::Instance()->purchaseSuccessPopup.get();
-  ASSERT_TRUE(reward);
-  for (int i = 0; i < 3600 && !reward->gameObject().activeSelf(); ++i) Frames(1);
-  ASSERT_TRUE(reward->gameObject().activeSelf());
-  EXPECT_EQ(reward->lifeValueText->text, "+3");
-  EXPECT_EQ(UserDataController::GetTotalLife(), hearts) << "paid only when collected";
-  reward->closeButton->onClick.Invoke();
-  Frames(40);
-  EXPECT_EQ(UserDataController::GetTotalLife(), hearts + 3);
+  const auto inFlight = [this] {
+    std::vector<engine::ParticleSystem*> bursts;
+    for (engine::ParticleSystem* p : engine.scenes().activeScene().FindObjectsOfType<engine::ParticleSystem>())
+      if (p->gameObject().name == "Firework" && p->particleCount() > 0) bursts.push_back(p);
+    return bursts;
+  };
+  for (int i = 0; i < 600 && inFlight().size() < 2; ++i) Frames(1);
+  ASSERT_GE(inFlight().size(), 2u);
+  const auto shot = [this] {
+    std::string error;
+    std::optional<engine::Image> image = engine::Screenshot(engine, 1280, 720, error);
+    EXPECT_TRUE(image) << error;
+    return image.value_or(engine::Image(1280, 720));
+  };
+  const engine::Image with = shot();
+  for (engine::ParticleSystem* burst : inFlight()) burst->SetEnabled(false);
+  const engine::Image without = shot();
+  int changed = 0;
+  for (size_t i = 0; i < with.pixels.size(); i += 4)
+    if (!std::equal(&with.pixels[i], &with.pixels[i] + 3, &without.pixels[i])) ++changed;
+  EXPECT_GT(changed, 100) << "the sparks are on screen";
+}
+
+// The three lives of a watched ad are paid once, whichever way the reward
+// popup goes: its button or the back key, with more presses while it closes.
+TEST_F(MenuSceneTest, AWatchedFreeHeartAdOffersThreeLivesThatTheRewardPopupPaysOnce) {
+  InstallServices(true);
+  const auto backKey = [this] {
+    for (bool down : {true, false}) {
+      engine::Input(engine).Push(engine::InputEvent::KeyChange(engine::Key::Escape, down));
+      Frames(1);
+    }
+  };
+  const auto button = [](PurchaseSuccessPopup& reward) { reward.closeButton->onClick.Invoke(); };
+  const struct {
+    const char* way;
+    std::function<void(PurchaseSuccessPopup&)> close;
+  } cases[] = {{"button", button}, {"back key", [&backKey](PurchaseSuccessPopup&) { backKey(); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    ASSERT_TRUE(Load("Menu"));
+    const engine::LocalAdNetwork::Timings& t = engine::PlatformServices::Of(engine)->localAds().timings();
+    Frames(static_cast<int>((t.initialize + t.fill) * 60.0 + 0.5) + 2);
+    const int64_t hearts = UserDataController::GetTotalLife();
+    Press("FreeHeart");
+    PurchaseSuccessPopup* reward = MenuPopupController::Instance()->purchaseSuccessPopup.get();
+    ASSERT_TRUE(reward);
+    for (int i = 0; i < 3600 && !reward->gameObject().activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(reward->gameObject().activeSelf());
+    EXPECT_EQ(reward->lifeValueText->text, "+3");
+    EXPECT_EQ(UserDataController::GetTotalLife(), hearts) << "paid only when it closes";
+    Frames(40);
+    c.close(*reward);
+    backKey();
+    button(*reward);
+    Frames(40);
+    EXPECT_FALSE(reward->gameObject().activeSelf());
+    EXPECT_EQ(UserDataController::GetTotalLife(), hearts + 3);
+  }
 }
 
 TEST_F(MenuSceneTest, OfflineTheFreeHeartButtonShowsNoConnectionInTheMenuNotice) {
