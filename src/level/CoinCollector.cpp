@@ -6,6 +6,7 @@
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/render/TextLabel.h"
+#include "platform/ui/ScreenSpace.h"
 
 namespace {
 
@@ -29,11 +30,14 @@ void CoinCollector::Collect(int64_t value, engine::Vec3 position) {
 void CoinCollector::ShowLabel(int64_t value, engine::Vec3 position) {
   engine::GameObject* label = SpawnTemplate(collectPrefab, scene(), position, collectContainer.get());
   if (!label) return;
-  label->transform().SetLocalScale(engine::Vec3::One());
-  label->transform().SetPosition(position);
+  engine::Transform& t = label->transform();
+  t.SetLocalScale(engine::Vec3::One());
+  // Over the coin, whether the labels live in the level or in the interface.
+  t.SetPosition(engine::ui::ScreenSpace::PositionOver(t, position));
+  const engine::Vec3 risen = engine::ui::ScreenSpace::PositionOver(t, position + engine::Vec3{0.0f, LABEL_RISE, 0.0f});
   engine::TweenManager& tweens = engine().tweens();
   engine::Sequence rise = tweens.CreateSequence();
-  engine::Tween move = tweens.MoveY(label->transform(), position.y + LABEL_RISE, LABEL_DURATION);
+  engine::Tween move = tweens.MoveY(t, risen.y, LABEL_DURATION);
   if (engine::TextLabel* text = label->GetComponentInChildren<engine::TextLabel>(true)) {
     text->text = "+" + std::to_string(value);
     rise.Append(FadeOut(tweens, *text)).Join(move);

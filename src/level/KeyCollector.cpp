@@ -2,6 +2,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/ui/ScreenSpace.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void KeyCollector::CollectKey(const std::string& collisionTag, engine::Vec3 coll
 
 void KeyCollector::FlyIn(engine::GameObject& key, engine::Vec3 collectPosition) {
   engine::Transform& icon = key.transform();
-  icon.SetPosition(collectPosition);
+  // The pickup is a world point; the icon lives in the interface.
+  icon.SetPosition(engine::ui::ScreenSpace::PositionOver(icon, collectPosition));
   key.SetActive(true);
   engine::TweenManager& tweens = engine().tweens();
   // Out-back on x and linear on y: the key swings past its slot and settles in.

@@ -6,9 +6,11 @@
 #include "level/SpawnTemplate.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/math/Saturating.h"
 #include "platform/tasks/TaskWait.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScreenSpace.h"
 #include "platform/ui/UiTween.h"
 #include "player/UserDataController.h"
 #include "services/AnalyticsEvents.h"
@@ -16,9 +18,10 @@
 void CoinController::UpdateCoin() { ShowCoin(UserDataController::GetCurrentCoin()); }
 
 void CoinController::DecreaseCoin(int64_t value) {
-  AnalyticsEvents::LogCoinUsedEvent(-value);
-  const int64_t end = _currentCoin - value;
-  UserDataController::UpdateCoin(-value);
+  const int64_t spent = engine::SaturatingNegate(value);
+  AnalyticsEvents::LogCoinUsedEvent(spent);
+  const int64_t end = UserDataController::CountAfter(_currentCoin, spent);
+  UserDataController::UpdateCoin(spent);
   CountTo(end, {});
 }
 
@@ -38,10 +41,11 @@ engine::Task CoinController::GainCoins(engine::Ref<engine::Transform> target, in
   // The record first: leaving the scene mid-flight keeps the coins.
   UserDataController::UpdateCoin(value);
   AnalyticsEvents::LogCoinEarnEvent(value);
-  const int64_t end = _currentCoin + value;
+  const int64_t end = UserDataController::CountAfter(_currentCoin, value);
   if (target) {
-    const engine::Vec3 from = target->position();
-    const engine::Vec3 to = coinTarget ? coinTarget->position() : from;
+    // World points, whether the source and the counter sit in the level or in the interface.
+    const engine::Vec3 from = engine::ui::ScreenSpace::WorldPointOf(*target);
+    const engine::Vec3 to = coinTarget ? engine::ui::ScreenSpace::WorldPointOf(*coinTarget) : from;
     engine::Random& random = engine().random();
     for (int i = FlyingCoinCount(value); i > 0; --i) {
       const float dx = random.Range(-FLY_SPREAD, FLY_SPREAD);
@@ -56,11 +60,15 @@ engine::Task CoinController::GainCoins(engine::Ref<engine::Transform> target, in
 void CoinController::LaunchCoin(engine::Vec3 from, engine::Vec3 to) {
   engine::GameObject* coin = SpawnTemplate(coinPrefab, scene(), from, coinContainer.get());
   if (!coin) return;
-  coin->transform().SetPosition(from);  // an interface copy is placed by its anchors on waking
+  engine::Transform& t = coin->transform();
+  // Set after waking, as an interface copy is placed by its anchors then; z as the source's.
+  const engine::Vec3 start = engine::ui::ScreenSpace::PositionOver(t, from);
+  const engine::Vec3 end = engine::ui::ScreenSpace::PositionOver(t, to);
+  t.SetPosition({start.x, start.y, from.z});
   engine::TweenManager& tweens = engine().tweens();
   engine::Sequence flight = tweens.CreateSequence();
-  flight.Append(tweens.MoveX(coin->transform(), to.x, FLY_DURATION).SetEase(engine::Ease::InBack))
-      .Join(tweens.MoveY(coin->transform(), to.y, FLY_DURATION).SetEase(engine::Ease::InQuad));
+  flight.Append(tweens.MoveX(t, end.x, FLY_DURATION).SetEase(engine::Ease::InBack))
+      .Join(tweens.MoveY(t, end.y, FLY_DURATION).SetEase(engine::Ease::InQuad));
   if (auto* image = coin->GetComponent<engine::ui::Image>())
     flight.Join(engine::ui::UiTween::Fade(*image, 0.0f, FLY_DURATION).SetEase(engine::Ease::Linear));
   flight.OnComplete([doomed = engine::Ref<engine::GameObject>(coin)] {

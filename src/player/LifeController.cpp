@@ -11,7 +11,7 @@
 
 void LifeController::Addlife(int64_t value) {
   const int64_t before = UserDataController::GetTotalLife();
-  const int64_t after = before + value;
+  const int64_t after = UserDataController::CountAfter(before, value);
   UserDataController::UpdateLife(value);
   // Without a label the count still has to reach the record.
   if (!FloatLabel(value, before, after)) CountUp(before, after);

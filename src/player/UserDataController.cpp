@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/Saturating.h"
 #include "platform/services/SystemClock.h"
 #include "platform/storage/SaveStore.h"
 #include "player/Config.h"
@@ -71,6 +72,9 @@ void UserDataController::LoadUserData() {
   State& s = Current();
   if (auto saved = Store().Load<UserInfo>(kSaveKey)) {
     s.record = std::move(*saved);
+    const std::vector<std::string> mended = s.record.Mend();
+    for (const std::string& line : mended) Store().Report(std::string(kSaveKey) + "." + line);
+    if (!mended.empty()) SaveData();
   } else {
     s.record = NewRecord();
     SaveData();
@@ -94,7 +98,7 @@ int UserDataController::GetCurrentLevel() { return Record().currentLevel; }
 int UserDataController::UpdateLevel(int level) {
   UserInfo& r = Record();
   if (level < r.currentLevel) return r.currentLevel;
-  ++r.currentLevel;  // one step, whatever level was won
+  r.currentLevel = engine::SaturatingAdd(r.currentLevel, 1);  // one step, whatever level was won
   SaveData();
   return r.currentLevel;
 }
@@ -118,25 +122,29 @@ void UserDataController::ClearPreviousLevelData() {
   SaveData();
 }
 
-// Coins, lives, magnet: callers check balances; only the magnet is held at 0.
+// Coins, lives, magnet: callers check balances; every count is held within 0 and the 64-bit range.
+
+int64_t UserDataController::CountAfter(int64_t count, int64_t change) {
+  return std::max<int64_t>(0, engine::SaturatingAdd(count, change));
+}
 
 int64_t UserDataController::GetCurrentCoin() { return Record().coin; }
 
 void UserDataController::UpdateCoin(int64_t value) {
-  Record().coin += value;
+  Record().coin = CountAfter(Record().coin, value);
   SaveData();
 }
 
 int64_t UserDataController::GetTotalLife() { return Record().totalLife; }
 
 void UserDataController::UpdateLife(int64_t value) {
-  Record().totalLife += value;
+  Record().totalLife = CountAfter(Record().totalLife, value);
   SaveData();
 }
 
 void UserDataController::UpdateMagnetDuration(int64_t duration) {
   UserInfo& r = Record();
-  r.magnetDuration = std::max<int64_t>(0, r.magnetDuration + duration);
+  r.magnetDuration = CountAfter(r.magnetDuration, duration);
   SaveData();
 }
 
@@ -158,7 +166,7 @@ void UserDataController::UnlockSkin(const std::string& skin) {
 }
 
 void UserDataController::BoughtSkin(const std::string& skin) {
-  ++Record().numberSkinBought;
+  Record().numberSkinBought = engine::SaturatingAdd(Record().numberSkinBought, 1);
   if (IsSkinUnlock(skin))
     SaveData();  // the count changed all the same
   else
@@ -203,7 +211,8 @@ void UserDataController::SetUnlockProgress(const std::string& skin) {
 }
 
 void UserDataController::UnlockProgress(const std::string& skin) {
-  ++Record().unlockProgress[skin];
+  int& ads = Record().unlockProgress[skin];
+  ads = engine::SaturatingAdd(ads, 1);
   SaveData();
 }
 
@@ -212,7 +221,7 @@ void UserDataController::UnlockProgress(const std::string& skin) {
 int UserDataController::GetTutorialStep() { return Record().tutorialStep; }
 
 void UserDataController::SetFinishStep() {
-  ++Record().tutorialStep;
+  Record().tutorialStep = engine::SaturatingAdd(Record().tutorialStep, 1);
   SaveData();
 }
 
@@ -252,7 +261,7 @@ int64_t UserDataController::GetTotalSpin() {
 void UserDataController::Spin(bool free) {
   SpinInfo& spin = EnsureSpinInfo();
   if (free) spin.lastSpinTime = Now();
-  ++spin.totalSpinCount;
+  spin.totalSpinCount = engine::SaturatingAdd(spin.totalSpinCount, 1);
   SaveData();
 }
 

@@ -47,6 +47,9 @@ class UserDataController {
   static void ClearPreviousLevelData();
 
   // Coins, lives, magnet
+  // A count of coins, lives or magnet seconds after a change: never below 0, and
+  // held at the top of the 64-bit range instead of overflowing.
+  static int64_t CountAfter(int64_t count, int64_t change);
   static int64_t GetCurrentCoin();
   static void UpdateCoin(int64_t value);
   static int64_t GetTotalLife();

@@ -48,5 +48,11 @@ struct UserInfo {
     f("giftItem", giftItem);
     f("rate", rate);
   }
+  // Puts back in range the values no game can hold (a level below 1, negative
+  // coins, lives, times or counts, a won level below 1, a skin owned twice) and
+  // says what it changed, one line per field; everything else stays as loaded.
+  // A level beyond the shipped ones is kept: levels added later stay reached.
+  std::vector<std::string> Mend();
+
   friend bool operator==(const UserInfo&, const UserInfo&) = default;
 };

@@ -13,7 +13,11 @@
 #include "platform/data/AssetDatabase.h"
 #include "platform/data/Instantiate.h"
 #include "platform/data/Prefab.h"
+#include "level_elements/doors/Cage.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {
 
@@ -159,4 +163,60 @@ TEST_F(PrefabFixture, ARedExitOpensForTheKeyedRedBallAndLiftsItsLeaf) {
   EXPECT_FALSE(level->isRedGateOpen()) << "leaving closes it";
 }
 
+// Level 3's cage, seen close up (100 pixels a unit): two captives behind the
+// bars, and the keys of both colours in their locks without covering them or
+// the balls that stand inside.
+TEST_F(PrefabFixture, TheCageShowsBothCaptivesAndHangsItsKeysClearOfThem) {
+  const Vec2 centre{0.0f, elements_test::kFloor + 0.8f};
+  Place(R"([{"prefab": "Cage", "name": "cage", "position": [0, -0.7]}])");
+  engine::GameObject& eye = scene().CreateGameObject("Camera");
+  eye.transform().SetPosition(engine::Vec3{centre.x, centre.y, -10.0f});
+  eye.AddComponent<engine::Camera>().orthographicSize = 1.0f;
+  Frames(1);
+
+  const Cage* cage = Find("cage").GetComponent<Cage>();
+  ASSERT_NE(cage, nullptr);
+  ASSERT_TRUE(cage->skeletonRed && cage->skeletonBlue) << "both captives are bound";
+  auto skin = [](const engine::SkeletonAnimation& view) {
+    return view.skeleton() && view.skeleton()->skin() ? view.skeleton()->skin()->name : std::string();
+  };
+  EXPECT_EQ(skin(*cage->skeletonRed), cage->trySkinName + "_1");
+  EXPECT_EQ(skin(*cage->skeletonBlue), cage->trySkinName + "_2");
+
+  auto shot = [&] {
+    std::string error;
+    std::optional<engine::Image> image = engine::Screenshot(engine, 200, 200, error);
+    EXPECT_TRUE(image) << error;
+    return image ? *image : engine::Image(200, 200);
+  };
+  // Pixels of a ball's main colour in one half of the picture.
+  auto count = [](const engine::Image& image, engine::Rgba colour, int fromX, int toX) {
+    auto near = [](int a, int b) { return a - b < 30 && b - a < 30; };
+    int n = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = fromX; x < toX; ++x) {
+        const engine::Rgba p = image.At(x, y);
+        n += near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b);
+      }
+    return n;
+  };
+  const engine::Image empty = shot();
+  EXPECT_GT(count(empty, {232, 69, 60, 255}, 0, 100), 200) << "the red captive, on the left";
+  EXPECT_GT(count(empty, {47, 125, 225, 255}, 100, 200), 200) << "the blue captive, on the right";
+
+  // As after both keys have flown in: everything under the top bar looks the same.
+  for (const char* lock : {"RedLock/Key", "BlueLock/Key"}) Find("cage").transform().Find(lock)->gameObject().SetActive(true);
+  Frames(1);
+  const engine::Image keyed = shot();
+  auto changed = [&](int fromY, int toY) {
+    int n = 0;
+    for (int y = fromY; y < toY; ++y)
+      for (int x = 0; x < 200; ++x) n += !(keyed.At(x, y) == empty.At(x, y));
+    return n;
+  };
+  EXPECT_GT(changed(0, 40), 100) << "the keys show on the top bar";
+  EXPECT_EQ(changed(40, 200), 0) << "from 0.6 units above the cage's middle down, no key covers anything";
+}
+
 }  // namespace
+

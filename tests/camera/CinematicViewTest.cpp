@@ -106,10 +106,13 @@ TEST_F(CinematicViewTest, ACutSceneRunsWhileFrozenAndGivesControlBackAtItsEnd) {
   EXPECT_NEAR(cameraPosition().y, 15.0f, 1e-3f) << "followed the platform";
   EXPECT_FLOAT_EQ(saw.transform().position().x, sawAtFreeze) << "the level stood still";
 
-  Frames(29);
+  Frames(28);  // the platform stopped 2 frames ago; the wait ends on this frame
   EXPECT_NEAR(cameraPosition().y, 15.0f, 1e-3f) << "waits before gliding back";
-  Frames(62);
+  Frames(59);
+  EXPECT_EQ(calls.back(), "platform stopped");
+  Frames(1);  // moveBackTime after the wait
   EXPECT_EQ(calls.back(), "back, rig on");
+  Frames(2);
   EXPECT_NEAR(cameraPosition().x, 30.0f, 1e-3f);
   EXPECT_NEAR(cameraPosition().y, 6.0f, 1e-3f);
   EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);

@@ -128,7 +128,7 @@ TEST_F(MoveCameraTest, TheGlideBackStaysInsideTheLimitsWhenTheTargetIsBeyondThem
   Frames(2);
   look.OnPointerUp();
   float furthest = 0.0f;
-  for (int f = 0; f < kReturnFrames + 1; ++f) {
+  for (int f = 0; f < kReturnFrames; ++f) {  // the glide; then the rig, with limits of its own, follows
     Frames(1);
     furthest = std::max(furthest, cameraPosition().x + camera.orthographicSize * kAspect);
   }

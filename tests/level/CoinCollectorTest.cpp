@@ -58,13 +58,14 @@ TEST_F(CoinCollectorTest, EveryPickupAddsToTheTotalAndFloatsItsOwnLabel) {
     EXPECT_GT(Text(label).alpha(), 0.0f);
     EXPECT_LT(Text(label).alpha(), 1.0f);
   }
-  Frames(30);
+  Frames(29);
   for (engine::GameObject* label : labels) {
-    EXPECT_NEAR(label->transform().position().y, at.y + 0.5f, 1e-4f);
-    EXPECT_EQ(Text(label).alpha(), 0.0f);
+    EXPECT_NEAR(label->transform().position().y, at.y + 0.5f, 0.02f);
+    EXPECT_LT(Text(label).alpha(), 0.05f);
+    EXPECT_GT(Text(label).alpha(), 0.0f) << "a frame short of 1 s";
   }
-  Frames(2);
-  EXPECT_TRUE(Labels().empty()) << "gone once faded";
+  Frames(1);
+  EXPECT_TRUE(Labels().empty()) << "gone once faded, on the frame 1 s ends";
   EXPECT_EQ(coins->total, 200) << "the total stays";
 }
 

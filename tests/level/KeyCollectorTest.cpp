@@ -1,5 +1,8 @@
 #include "level/KeyCollector.h"
 #include "level/LevelFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace level_test {
 namespace {
@@ -81,5 +84,47 @@ TEST_F(KeyCollectorTest, CollectedKeysStayCollectedWhileTheLevelRuns) {
   EXPECT_TRUE(Collected("Red"));
 }
 
+// The level's real layout: the key slot in the interface's top-left corner
+// (a 1280x720 canvas at one unit a pixel), the camera at (12, 3) showing 10
+// units of height, 72 pixels a unit.
+struct KeyIconOnScreen : LevelFixture {
+  KeyCollector* keys = nullptr;
+  engine::GameObject* blueKey = nullptr;
+
+  void SetUp() override {
+    engine::GameObject& eye = Object("Main Camera");
+    eye.transform().SetPosition(Vec3{12.0f, 3.0f, -10.0f});
+    eye.AddComponent<engine::Camera>().orthographicSize = 5.0f;
+    engine::GameObject& ui = Object("Interface");
+    auto& canvas = ui.AddComponent<engine::ui::Canvas>();
+    canvas.referenceResolution = {1280.0f, 720.0f};
+    canvas.matchWidthOrHeight = 1.0f;
+    engine::GameObject& slot = Object("BlueKeySlot", &ui);
+    auto& rect = slot.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
+    rect.SetAnchoredPosition({130.0f, -112.0f});
+    blueKey = &Object("Key", &slot);
+    blueKey->AddComponent<engine::ui::RectTransform>().sizeDelta = {48.0f, 48.0f};
+    keys = &Place<KeyCollector>("KeyCollector");
+    keys->blueKey = blueKey;
+    Frames(1);
+  }
+};
+
+TEST_F(KeyIconOnScreen, TheIconStartsAtThePickupsScreenPointAndLandsInItsSlot) {
+  keys->CollectKey("Blue", {15.0f, 1.0f, 0.0f});  // 3 right of and 2 below the camera
+  const Vec3 first = blueKey->transform().position();
+  EXPECT_NEAR(first.x, 640.0f + 3.0f * 72.0f, 0.01f);
+  EXPECT_NEAR(first.y, 360.0f + 2.0f * 72.0f, 0.01f);
+  Frames(1);  // its first frame on screen: one step of the flight
+  const Vec3 shown = blueKey->transform().position();
+  EXPECT_NEAR(shown.y, 504.0f - (504.0f - 112.0f) / 45.0f, 0.5f) << "y is linear over 45 frames";
+  EXPECT_GT(shown.x, 700.0f) << "still by the pickup, far from the slot's 130";
+  Frames(44);
+  EXPECT_NEAR(blueKey->transform().position().x, 130.0f, 1e-3f);
+  EXPECT_NEAR(blueKey->transform().position().y, 112.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace level_test
+

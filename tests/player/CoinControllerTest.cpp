@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "player/CoinController.h"
 #include "player/CountersFixture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -82,11 +85,55 @@ TEST_F(CoinControllerTest, CoinsFlyFromAroundTheSourceAndFadeOntoTheCounter) {
   EXPECT_NEAR((mid.y - from.y) / (to.y - from.y), 0.25f, 0.03f);
   EXPECT_NEAR(flying[0]->GetComponent<engine::ui::Image>()->color.a, 0.5f, 0.03f);
 
-  Frames(45);
-  EXPECT_NEAR(flying[0]->transform().position().x, to.x, 0.01f);
-  EXPECT_NEAR(flying[0]->transform().position().y, to.y, 0.01f);
-  Frames(2);
-  EXPECT_TRUE(Flying().empty());
+  Frames(44);  // a frame before the end of the flight
+  const Vec3 last = flying[0]->transform().position();
+  EXPECT_NEAR(last.x, to.x, 0.1f * (to.x - from.x));
+  EXPECT_NEAR(last.y, to.y, 0.1f * (from.y - to.y));
+  EXPECT_GT(flying[0]->GetComponent<engine::ui::Image>()->color.a, 0.0f);
+  Frames(1);
+  EXPECT_TRUE(Flying().empty()) << "gone on the frame 1.5 s end";
+}
+
+// The counter in the interface (one canvas unit a pixel, no camera: 72 pixels
+// a world unit); the coins fly from a button beside it or from a pickup in the level.
+TEST_F(CoinControllerTest, CoinsSpreadAWorldUnitAroundTheSourceOnScreenAndLandOnTheCounter) {
+  engine::GameObject& ui = Object("Interface");
+  auto& canvas = ui.AddComponent<engine::ui::Canvas>();
+  canvas.scaleMode = engine::ui::CanvasScaleMode::ConstantPixelSize;
+  canvas.PlaceOnScreen();
+  container->transform().SetParent(&ui.transform(), false);
+  coins->coinTarget->SetParent(&ui.transform(), false);
+  coins->coinTarget->SetPosition(to);
+  engine::GameObject& button = Object("Button", &ui);
+  button.transform().SetPosition(from);
+  engine::GameObject& pickup = Object("Pickup");
+  pickup.transform().SetPosition(Vec3{3.0f, -2.0f, 0.0f});
+
+  struct Case {
+    const char* name;
+    engine::Transform* source;
+    Vec3 onScreen;
+  };
+  for (const Case& c : {Case{"button", &button.transform(), from},
+                        Case{"pickup", &pickup.transform(), {640.0f + 3.0f * 72.0f, 360.0f + 2.0f * 72.0f, 0.0f}}}) {
+    SCOPED_TRACE(c.name);
+    coins->IncreaseCoin(c.source, 100);
+    float furthest = 0.0f;
+    for (engine::GameObject* coin : Flying()) {
+      const Vec3 at = coin->transform().position();
+      EXPECT_LE(std::abs(at.x - c.onScreen.x), 72.0f + 1e-3f);
+      EXPECT_LE(std::abs(at.y - c.onScreen.y), 72.0f + 1e-3f);
+      furthest = std::max({furthest, std::abs(at.x - c.onScreen.x), std::abs(at.y - c.onScreen.y)});
+    }
+    EXPECT_GT(furthest, 20.0f) << "a world unit's spread, not a pixel's";
+    Frames(89);
+    for (engine::GameObject* coin : Flying()) {
+      EXPECT_NEAR(coin->transform().position().x, to.x, 0.1f * (to.x - 200.0f));
+      EXPECT_NEAR(coin->transform().position().y, to.y, 0.1f * (600.0f - to.y));
+    }
+    Frames(40);
+    EXPECT_TRUE(Flying().empty());
+  }
 }
 
 TEST_F(CoinControllerTest, AGainIsSavedAtOnceAndCountedOnlyAfterTheFlight) {
@@ -128,6 +175,34 @@ TEST_F(CoinControllerTest, LeavingTheSceneMidFlightKeepsTheCoins) {
   EXPECT_FALSE(called) << "the animation died with its scene";
   EXPECT_EQ(Saved().coin, 300);
   EXPECT_EQ(UserDataController::GetCurrentCoin(), 300);
+}
+
+// A hostile save can hold coins near the top of the range: the counter stops
+// there, as the record does, and never shows a wrapped-around number.
+TEST_F(CoinControllerTest, CountingNearTheEndsOfTheRangeStopsAtThem) {
+  constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t start, change, end;
+  } cases[] = {{kTop - 10, 1000, kTop}, {kTop, kTop, kTop}, {500, -800, 0}, {0, -kTop, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " + " << c.change);
+    UserDataController::UpdateCoin(c.start - UserDataController::GetCurrentCoin());
+    coins->UpdateCoin();
+    bool done = false;
+    if (c.change >= 0)
+      coins->IncreaseCoin(nullptr, c.change, [&done] { done = true; });
+    else
+      coins->DecreaseCoin(-c.change);
+    const int64_t least = std::min(c.start, c.end), most = std::max(c.start, c.end);
+    for (int frame = 0; frame < 40; ++frame) {
+      Frames(1);
+      ASSERT_GE(Shown(), least) << "frame " << frame;
+      ASSERT_LE(Shown(), most) << "frame " << frame;
+    }
+    EXPECT_EQ(Shown(), c.end);
+    EXPECT_EQ(Saved().coin, c.end);
+    EXPECT_EQ(done, c.change >= 0);
+  }
 }
 
 TEST_F(CoinControllerTest, SpendingSavesAtOnceReportsTheNegatedAmountAndCountsDown) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 
 #include "UserDataFixture.h"
 
@@ -89,27 +90,61 @@ TEST_F(UserDataControllerTest, WonLevelRecordLastsUntilCleared) {
   EXPECT_FALSE(UDC::GetLastLevelData().has_value());
 }
 
-TEST_F(UserDataControllerTest, CoinsAndLivesHaveNoBoundButMagnetTimeStopsAtZero) {
-  Load();
-  UDC::UpdateCoin(1012);
-  UDC::UpdateCoin(-2000);
-  UDC::UpdateLife(-4);
-  EXPECT_EQ(UDC::GetCurrentCoin(), -988);
-  EXPECT_EQ(UDC::GetTotalLife(), -1);
-
+// Coins, lives and magnet time stay within 0 and the top of the 64-bit range,
+// whatever a caller or a hostile save asks: no change wraps around.
+TEST_F(UserDataControllerTest, CountsStayWithinZeroAndTheTopOfTheirRange) {
+  constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kBottom = std::numeric_limits<int64_t>::min();
   const struct {
     int64_t left, change, result;
-  } magnets[] = {{0, -1, 0}, {30, -1, 29}, {5, -10, 0}, {0, 90, 90}, {1, -1, 0}};
-  for (const auto& m : magnets) {
-    SCOPED_TRACE(testing::Message() << m.left << " + " << m.change);
-    UDC::UpdateMagnetDuration(m.left - UDC::GetMagneticDuration());
-    UDC::UpdateMagnetDuration(m.change);
-    EXPECT_EQ(UDC::GetMagneticDuration(), m.result);
+  } cases[] = {{0, -1, 0},          {30, -1, 29},          {5, -10, 0},          {0, 90, 90},
+               {1012, -2000, 0},    {kTop - 5, 100, kTop}, {kTop, kTop, kTop},   {5, kBottom, 0},
+               {kTop, kBottom, 0},  {kTop, -kTop, 0}};
+  const struct {
+    const char* name;
+    void (*update)(int64_t);
+    int64_t (*get)();
+    int64_t UserInfo::*saved;
+  } counts[] = {
+      {"coin", UDC::UpdateCoin, UDC::GetCurrentCoin, &UserInfo::coin},
+      {"totalLife", UDC::UpdateLife, UDC::GetTotalLife, &UserInfo::totalLife},
+      {"magnetDuration", UDC::UpdateMagnetDuration, UDC::GetMagneticDuration, &UserInfo::magnetDuration},
+  };
+  Load();
+  for (const auto& count : counts) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << count.name << ": " << c.left << " + " << c.change);
+      count.update(-count.get());
+      count.update(c.left);
+      ASSERT_EQ(count.get(), c.left);
+      count.update(c.change);
+      EXPECT_EQ(count.get(), c.result);
+      EXPECT_EQ(Saved().*count.saved, c.result);
+    }
   }
+}
+
+// Counters near the top of a 32-bit range come from a hostile save; they stop there.
+TEST_F(UserDataControllerTest, StepCountsStopAtTheTopInsteadOfWrapping) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  UserInfo record;
+  record.currentLevel = kTop;
+  record.numberSkinBought = kTop;
+  record.tutorialStep = kTop;
+  record.unlockProgress = {{"12", kTop}};
+  record.spinInfo = SpinInfo{engine::DateTime::Min(), kTop};
+  StartWith(record);
+  EXPECT_EQ(UDC::UpdateLevel(kTop), kTop);
+  UDC::BoughtSkin("8");
+  UDC::SetFinishStep();
+  UDC::UnlockProgress("12");
+  UDC::Spin(false);
   const UserInfo saved = Saved();
-  EXPECT_EQ(saved.coin, -988);
-  EXPECT_EQ(saved.totalLife, -1);
-  EXPECT_EQ(saved.magnetDuration, 0);
+  EXPECT_EQ(saved.currentLevel, kTop);
+  EXPECT_EQ(saved.numberSkinBought, kTop);
+  EXPECT_EQ(saved.tutorialStep, kTop);
+  EXPECT_EQ(saved.unlockProgress.at("12"), kTop);
+  EXPECT_EQ(saved.spinInfo->totalSpinCount, kTop);
 }
 
 TEST_F(UserDataControllerTest, TrialSkinIsWornOverTheChoiceWhichItNeverChanges) {

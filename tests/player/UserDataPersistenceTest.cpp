@@ -34,7 +34,7 @@ struct UserDataPersistenceTest : UserDataFixture {
 UserInfo EveryFieldChanged() {
   UserInfo r;
   r.currentLevel = 41;
-  r.totalLife = -2;
+  r.totalLife = 7;
   r.coin = 9007199254740993;
   r.lastLevel = LastLevelInfo{340, 40};
   r.magnetDuration = 3690;

@@ -7,6 +7,7 @@
 #include "level/KeyCollector.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/ui/ScreenSpace.h"
 
 namespace {
 
@@ -60,7 +61,11 @@ void Cage::InsertKey(const std::string& colour, const engine::Ref<engine::GameOb
                      const engine::Ref<engine::GameObject>& collectedKey, bool& isOpen, engine::Sequence& flight) {
   if (keyObj) {
     engine::Transform& key = keyObj->transform();
-    if (collectedKey) key.SetPosition(collectedKey->transform().position());
+    // From where the collected key shows in the interface.
+    if (collectedKey) {
+      const engine::Vec3 from = engine::ui::ScreenSpace::WorldPointOf(collectedKey->transform());
+      key.SetPosition(engine::ui::ScreenSpace::PositionOver(key, from));
+    }
     key.SetLocalScale({KEY_START_SCALE, KEY_START_SCALE, KEY_START_SCALE});
     keyObj->SetActive(true);
     engine::TweenManager& tweens = engine().tweens();

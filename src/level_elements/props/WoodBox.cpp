@@ -21,8 +21,9 @@ bool WoodBox::GroundTest() const {
   if (!Collider2D) return false;
   const engine::Bounds2D bounds = Collider2D->bounds();
   const engine::Vec2 size{bounds.size.x - kGroundSkin, bounds.size.y};
-  return static_cast<bool>(
-      engine::Physics(engine()).BoxCast(bounds.center, size, 0.0f, {0.0f, -1.0f}, kGroundSkin, groundAndPlatformLayers));
+  // The box is ground for the balls, so it lies on its own mask: the cast must not find itself.
+  return static_cast<bool>(engine::Physics(engine()).BoxCast(bounds.center, size, 0.0f, {0.0f, -1.0f}, kGroundSkin,
+                                                             groundAndPlatformLayers, Collider2D.get()));
 }
 
 void WoodBox::SlidingSound(engine::Vec2 velocity) {

@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/services/PlatformServices.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/render/Screenshot.h"
@@ -47,7 +48,9 @@ Application::Application(Settings settings, std::string startScene)
     const Rigidbody2D* body = go.GetComponent<Rigidbody2D>();
     return body ? body->velocity() : Vec2{};
   });
-  PreferenceStore::UseDirectory(DataDirectory::Resolve(settings_.dataDir));
+  const std::filesystem::path dataDir = DataDirectory::Resolve(settings_.dataDir);
+  if (!dataDir.empty()) AtomicFile::RemoveStaleTemps(dataDir);  // left by a run killed in mid-write
+  PreferenceStore::UseDirectory(dataDir);
   engine_.hooks().input.push_back([this] {
     if (window_) window_->PollEvents();
   });

@@ -50,6 +50,8 @@ class InputSystem {
   // Through the main camera; without one, through a camera of size 5 at the origin.
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 WorldToScreen(Vec2 world) const;
+  // That camera's view of the screen (see also ui::ScreenSpace).
+  Viewport MainViewport() const;
 
   PointerRouter& pointers() { return router_; }
   ControlBindings& bindings() { return bindings_; }
@@ -84,7 +86,6 @@ class InputSystem {
   };
 
   explicit InputSystem(Engine& engine);
-  Viewport MainViewport() const;
   void RunInputPhase();
   void Apply(const InputEvent& e);
   void Route(const InputEvent& e);

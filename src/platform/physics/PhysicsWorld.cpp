@@ -70,10 +70,11 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
 }
 
 RaycastHit2D PhysicsWorld::BoxCast(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction, float distance,
-                                   int layerMask) const {
+                                   int layerMask, const Collider2D* ignore) const {
+  const b2Body* own = ignore ? ignore->body() : nullptr;
   return detail::QueryBox(state_->world, detail::ToB2(origin), detail::ToB2(size * 0.5f),
                           detail::ToRadians(angleDegrees), detail::ToB2(direction),
-                          std::min(distance, kMaxCastDistance), {layerMask, state_->queriesHitTriggers});
+                          std::min(distance, kMaxCastDistance), {layerMask, state_->queriesHitTriggers, own});
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) const {

@@ -49,9 +49,10 @@ class PhysicsWorld {
                        int layerMask = PhysicsLayers::kAllMask) const;
   // First collider met by a box of `size` centred on `origin`, turned by
   // `angleDegrees`, swept along `direction` for `distance`. A box that starts
-  // touching or overlapping a collider hits it at distance 0.
+  // touching or overlapping a collider hits it at distance 0. With `ignore`,
+  // the colliders of that collider's body (the caster itself) are not hit.
   RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction, float distance,
-                       int layerMask = PhysicsLayers::kAllMask) const;
+                       int layerMask = PhysicsLayers::kAllMask, const Collider2D* ignore = nullptr) const;
   // A collider containing the point, or null.
   Collider2D* OverlapPoint(Vec2 point, int layerMask = PhysicsLayers::kAllMask) const;
 

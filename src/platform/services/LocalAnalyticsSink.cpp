@@ -1,6 +1,10 @@
 #include "platform/services/LocalAnalyticsSink.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -44,11 +48,26 @@ void LocalAnalyticsSink::SetUserProperty(std::string_view name, std::string_view
 
 // One write per line, opened for appending, so a crash can tear at most the last line.
 void LocalAnalyticsSink::Append(const std::string& line) {
-  if (!collecting_ || file_.empty()) return;
+  if (!collecting_ || file_.empty() || refused_) return;
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  // Non-blocking: a FIFO without a reader fails at once instead of stopping the game.
+  const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                        0644);
+  struct stat info {};
+  const bool regular = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (regular) {
+    for (std::string_view rest = line; !rest.empty();) {
+      const ssize_t n = ::write(fd, rest.data(), rest.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      rest.remove_prefix(static_cast<size_t>(n));
+    }
+  } else if (!refused_ && (fd >= 0 || errno == ELOOP || errno == ENXIO || errno == EISDIR)) {
+    refused_ = true;
+    *log_ << "analytics: " << file_.filename().string() << " is not a regular file; events are not written to it\n";
+  }
+  if (fd >= 0) ::close(fd);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ class IClock;
 // to a JSON-lines file, one object a line:
 //   {"time":"2025-03-07T18:05:09.000250","event":"Lv","parameters":{"State":"Lv_3_start"}}
 //   {"time":"2025-03-07T18:05:09.000250","userProperty":"MaxLevel","value":"12"}
+// Only a regular file is appended to: a link, FIFO or directory in its place is
+// reported once and left alone, and the run goes on without the file.
 class LocalAnalyticsSink final : public IAnalyticsSink {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
@@ -36,6 +38,7 @@ class LocalAnalyticsSink final : public IAnalyticsSink {
   const IClock* clock_;  // non-owning
   std::ostream* log_;    // non-owning
   bool collecting_ = true;
+  bool refused_ = false;  // the file's place holds something else: reported, not retried
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/storage/JsonRecordReader.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -84,7 +85,10 @@ struct Expect<std::map<std::string, int>> {
   }
 };
 
+// A nested container is not printed: printing recurses, and a hostile file nests deep.
 std::string Describe(const Json& j) {
+  if (j.is_structured() && std::any_of(j.begin(), j.end(), [](const Json& e) { return e.is_structured(); }))
+    return j.is_array() ? "[[...]]" : "{...}";
   std::string text = j.dump();
   constexpr size_t kLimit = 40;
   return text.size() > kLimit ? text.substr(0, kLimit) + "..." : text;
@@ -92,29 +96,39 @@ std::string Describe(const Json& j) {
 
 }  // namespace
 
-JsonRecordReader::JsonRecordReader(const Json& object, std::string path, std::string& error)
-    : object_(object), path_(std::move(path)), error_(error) {}
+JsonRecordReader::JsonRecordReader(const Json& object, std::string path, std::vector<FieldError>& errors,
+                                   std::vector<std::string>* absent)
+    : object_(object), path_(std::move(path)), errors_(errors), absent_(absent) {}
+
+std::vector<JsonRecordReader::FieldError> JsonRecordReader::ReadEach(const Json& value, std::string_view path,
+                                                                     const std::function<void(RecordVisitor&)>& fields,
+                                                                     std::vector<std::string>* absent) {
+  std::vector<FieldError> errors;
+  if (!value.is_object()) {
+    errors.push_back({std::string(path), "expected an object, found " + Describe(value)});
+    return errors;
+  }
+  JsonRecordReader reader(value, std::string(path), errors, absent);
+  fields(reader);
+  return errors;
+}
 
 bool JsonRecordReader::Read(const Json& value, std::string_view path, const std::function<void(RecordVisitor&)>& fields,
                             std::string& error) {
-  error.clear();
-  if (!value.is_object()) {
-    error = std::string(path) + ": expected an object, found " + Describe(value);
-    return false;
-  }
-  JsonRecordReader reader(value, std::string(path), error);
-  fields(reader);
-  return error.empty();
+  const std::vector<FieldError> errors = ReadEach(value, path, fields);
+  error = errors.empty() ? std::string() : errors.front().Text();
+  return errors.empty();
 }
 
-const Json* JsonRecordReader::Take(std::string_view name) const {
-  if (!error_.empty()) return nullptr;
+const Json* JsonRecordReader::Take(std::string_view name) {
   const auto it = object_.find(name);
-  return it == object_.end() ? nullptr : &*it;
+  if (it != object_.end()) return &*it;
+  if (absent_) absent_->push_back(path_ + "." + std::string(name));
+  return nullptr;
 }
 
 void JsonRecordReader::Fail(std::string_view name, std::string_view expected, const Json& found) {
-  error_ = path_ + "." + std::string(name) + ": expected " + std::string(expected) + ", found " + Describe(found);
+  errors_.push_back({path_ + "." + std::string(name), "expected " + std::string(expected) + ", found " + Describe(found)});
 }
 
 template <class T>
@@ -138,31 +152,35 @@ void JsonRecordReader::Field(std::string_view name, std::map<std::string, int>& 
 
 void JsonRecordReader::Field(std::string_view name, std::optional<std::string>& value) {
   const Json* json = Take(name);
-  if (json && json->is_null()) {
+  if (!json) return;
+  if (json->is_null())
     value.reset();
-    return;
-  }
-  std::string text;
-  Scalar(name, text);
-  if (json && error_.empty()) value = std::move(text);
+  else if (json->is_string())
+    value = json->get<std::string>();
+  else
+    Fail(name, "a text or null", *json);
 }
 
 void JsonRecordReader::Nested(std::string_view name, const std::function<void(RecordVisitor&)>& fields) {
-  const Json* json = Take(name);
-  if (!json) return;
-  if (!json->is_object()) return Fail(name, "an object", *json);
-  JsonRecordReader nested(*json, path_ + "." + std::string(name), error_);
-  fields(nested);
+  if (const Json* json = Take(name)) NestedIn(name, *json, fields);
 }
 
 void JsonRecordReader::OptionalNested(std::string_view name, bool /*present*/,
                                       const std::function<void(RecordVisitor&)>& fields,
                                       const std::function<void()>& clear) {
   const Json* json = Take(name);
-  if (json && json->is_null())
+  if (!json) return;
+  if (json->is_null())
     clear();
   else
-    Nested(name, fields);
+    NestedIn(name, *json, fields);
+}
+
+void JsonRecordReader::NestedIn(std::string_view name, const Json& json,
+                                const std::function<void(RecordVisitor&)>& fields) {
+  if (!json.is_object()) return Fail(name, "an object", json);
+  JsonRecordReader nested(json, path_ + "." + std::string(name), errors_, absent_);
+  fields(nested);
 }
 
 }  // namespace engine

@@ -1,21 +1,34 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/storage/RecordVisitor.h"
 
 namespace engine {
 
-// Reads a record back from what JsonRecordWriter wrote. A value of the wrong
-// type (a text for a number, a fraction or an out-of-range number for an
-// integer, a text that is no date-time, null for a field that cannot be none)
-// makes the whole record unreadable. Absent keys keep the field's value, so a
+// Reads a record back from what JsonRecordWriter wrote, field by field. A value
+// of the wrong type (a text for a number, a fraction or an out-of-range number
+// for an integer, a text that is no date-time, null for a field that cannot be
+// none, one bad element of a list) leaves that field as it was and is listed;
+// every other field is still read. Absent keys keep the field's value, so a
 // record saved before a field existed still reads; unknown keys are ignored.
 class JsonRecordReader final : public RecordVisitor {
  public:
   using Json = nlohmann::ordered_json;
 
-  // False, with the first problem and where it was ("user_info.spinInfo.lastSpinTime: ..."), when unreadable.
+  struct FieldError {
+    std::string path;     // "user_info.spinInfo.lastSpinTime"
+    std::string problem;  // "expected a date-time text, found 12"
+    std::string Text() const { return path + ": " + problem; }
+  };
+
+  // The fields that could not be read, in declaration order; empty when all were.
+  // absent, when given, collects the paths of the fields that were not there.
+  static std::vector<FieldError> ReadEach(const Json& value, std::string_view path,
+                                          const std::function<void(RecordVisitor&)>& fields,
+                                          std::vector<std::string>* absent = nullptr);
+  // False, with the first problem and where it was, when a field could not be read.
   static bool Read(const Json& value, std::string_view path, const std::function<void(RecordVisitor&)>& fields,
                    std::string& error);
 
@@ -33,17 +46,20 @@ class JsonRecordReader final : public RecordVisitor {
                       const std::function<void()>& clear) override;
 
  private:
-  JsonRecordReader(const Json& object, std::string path, std::string& error);
+  JsonRecordReader(const Json& object, std::string path, std::vector<FieldError>& errors,
+                   std::vector<std::string>* absent);
 
-  // The value under name; null when absent or after an error.
-  const Json* Take(std::string_view name) const;
+  // The value under name; null when absent.
+  const Json* Take(std::string_view name);
   template <class T>
   void Scalar(std::string_view name, T& value);
   void Fail(std::string_view name, std::string_view expected, const Json& found);
+  void NestedIn(std::string_view name, const Json& json, const std::function<void(RecordVisitor&)>& fields);
 
   const Json& object_;
   std::string path_;
-  std::string& error_;
+  std::vector<FieldError>& errors_;
+  std::vector<std::string>* absent_;  // non-owning; may be null
 };
 
 }  // namespace engine

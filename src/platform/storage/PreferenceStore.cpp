@@ -1,5 +1,6 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -12,10 +13,15 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& directory) : file_
 
 void PreferenceStore::Load() {
   values_.clear();
-  const auto text = AtomicFile::Read(file_);
-  if (!text) return;
-  data::Json json;
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) return;
   std::string error;
+  const auto text = AtomicFile::Read(file_, error);
+  if (!text) {
+    std::cerr << "preference store: " << file_.filename().string() << ' ' << error << "; starting from defaults\n";
+    return;
+  }
+  data::Json json;
   if (!data::ParseJson(*text, json, error) || !json.is_object()) return;
   for (const auto& [key, value] : json.items()) {
     if (!value.is_number_integer()) continue;

@@ -19,11 +19,16 @@ class IClock;
 // Every save replaces both files atomically, the main file first, so a crash
 // or power loss at any moment leaves each of them whole, old or new.
 //
-// Loading a key whose file is unreadable (torn, bad JSON, wrong types, or the
-// key gone while the mirror has it) never throws the data away: the bad file is
-// moved aside under a dated name (save.json.bad-20250307-180509), the mirror is
-// taken instead and written back as the main file; only when no copy reads does
-// the key count as absent. A good main file repairs a damaged or stale mirror.
+// Loading a key whose file is unreadable (torn, bad JSON, not a regular file,
+// too large, or the key gone while the mirror has it) never throws the data
+// away: the bad file is moved aside under a dated name
+// (save.json.bad-20250307-180509), the mirror is taken instead and written back
+// as the main file; only when no copy reads does the key count as absent.
+// A record whose file reads but holds fields of the wrong type (or lacks fields
+// the mirror has) is pieced together field by field: each readable field of
+// the main file, else the mirror's value of it, else its default; the damaged
+// file is still kept aside, and every field mended is reported. A good main file repairs a damaged
+// or stale mirror.
 class SaveStore {
  public:
   static constexpr const char* kFileName = "save.json";
@@ -47,15 +52,14 @@ class SaveStore {
     return SaveFields(key, [&record](RecordVisitor& f) { record.Fields(f); });
   }
 
-  // The record under key, recovered from the mirror if need be; empty when no copy holds a readable one.
+  // The record under key, recovered from the mirror if need be; empty when
+  // neither file holds it as an object.
   template <SavedRecord T>
   std::optional<T> Load(std::string_view key) {
-    std::optional<T> record;
-    const bool found = LoadFields(key, [&record](RecordVisitor& f) {
-      record.emplace();  // each attempt starts from a fresh record
-      record->Fields(f);
-    });
-    return found ? std::move(record) : std::nullopt;
+    T record;
+    const bool found = LoadFields(
+        key, [&record](RecordVisitor& f) { record.Fields(f); }, [&record] { record = T(); });
+    return found ? std::optional<T>(std::move(record)) : std::nullopt;
   }
 
   // Empty for a store in memory.
@@ -64,20 +68,24 @@ class SaveStore {
   // Successful saves so far: how tests see that an operation saved nothing.
   int64_t saveCount() const { return saveCount_; }
 
+  // One line on the store's log ("save store: " + line): recoveries and
+  // mended values, for whoever reads the run's output.
+  void Report(const std::string& line) const;
+
  private:
   using Json = nlohmann::ordered_json;
   using Fields = std::function<void(RecordVisitor&)>;
-  enum class Outcome { Found, Absent, Missing, Unreadable };
+  struct Reading;
 
   bool SaveFields(std::string_view key, const Fields& fields);
-  bool LoadFields(std::string_view key, const Fields& fields);
-  Outcome TryRead(const std::filesystem::path& path, std::string_view key, const Fields& fields, std::string& text,
-                  std::string& why) const;
+  bool LoadFields(std::string_view key, const Fields& fields, const std::function<void()>& reset);
+  Reading Examine(const std::filesystem::path& path, std::string_view key) const;
+  void KeepPieced(const std::string& key, Reading& main, Reading& copy, const Fields& fields);
   std::optional<Json> ReadDocument(const std::filesystem::path& path) const;
   Json DocumentToSaveInto();
+  bool WriteBoth(const std::string& text);
   void MoveAside(const std::filesystem::path& path, const std::string& why);
   void RepairBackup(const std::string& mainText);
-  void Report(const std::string& line) const;
 
   std::filesystem::path file_;
   const IClock* clock_ = nullptr;  // non-owning; null in memory

@@ -1,5 +1,6 @@
 #include "platform/tween/TweenControl.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/tween/TweenManager.h"
@@ -28,7 +29,9 @@ float TweenControl::Duration(bool includeLoops) const {
 float TweenControl::Elapsed(bool includeLoops) const {
   const TweenRecord* r = record();
   if (!r || !r->started) return 0.0f;
-  return includeLoops ? static_cast<float>(r->loop) * r->duration + r->pos : r->pos;
+  // A run that ended a little before its time starts the next one slightly below 0.
+  const float pos = std::max(r->pos, 0.0f);
+  return includeLoops ? static_cast<float>(r->loop) * r->duration + pos : pos;
 }
 
 void TweenControl::Kill(bool complete) {

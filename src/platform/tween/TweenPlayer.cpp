@@ -4,20 +4,38 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
+#include "platform/time/Time.h"
 #include "platform/tween/PunchWave.h"
 #include "platform/tween/TweenAccess.h"
 
 namespace engine {
 namespace {
 
-// A sequence whose runs are tiny next to the frame walks at most this many
-// runs per step (each walk runs its items' callbacks); the rest are skipped.
-constexpr int kMaxLoopWalk = 64;
-
 struct Playhead {
   int loop;
   float pos;
 };
+
+// A sequence whose runs are tiny next to the frame walks at most this many
+// runs per step (each walk runs its items' callbacks); the rest are skipped.
+constexpr int kMaxLoopWalk = 64;
+
+// A point on a tween's time (the end of its delay or of a run, a sequence
+// item's start or end, a callback's place) is reached on the frame nearest
+// to it: within half a frame. Frame times add up to a hair under a whole
+// number of frames, so an exact test would end a 2 s move on frame 121. The
+// time past a point, or short of it, carries on into what follows, so loops
+// and sequences keep their exact length however their steps fall on frames.
+constexpr float kReach = Time::kFrameStep * 0.5f;
+
+bool Reached(float time, float point) { return time >= point - kReach; }
+
+// Where a time falls among runs of `duration`, counting a run as ended within
+// reach of its end; the position may be short of 0 by what the run is owed.
+Playhead Split(float time, float duration) {
+  const float runs = std::min(std::floor((time + kReach) / duration), 1e6f);
+  return {static_cast<int>(runs), Mathf::Clamp(time - runs * duration, -kReach, duration)};
+}
 
 bool TargetGone(const TweenRecord& r) { return !r.isSequence() && !r.target; }
 
@@ -29,12 +47,11 @@ bool AtEnd(const TweenRecord& r) {
 Playhead Stepped(const TweenRecord& r, float dt) {
   const int last = r.loops - 1;
   if (r.duration <= 0.0f) return {r.loops < 0 ? r.loop : last, 0.0f};
-  float pos = r.pos + dt;
-  if (pos < r.duration) return {r.loop, pos};
-  const float runs = std::min(std::floor(pos / r.duration), 1e6f);
-  if (r.loops >= 0 && static_cast<float>(r.loop) + runs > static_cast<float>(last)) return {last, r.duration};
-  pos = Mathf::Clamp(pos - runs * r.duration, 0.0f, r.duration);
-  return {r.loop + static_cast<int>(runs), pos};
+  const float pos = r.pos + dt;
+  if (!Reached(pos, r.duration)) return {r.loop, pos};
+  const Playhead next = Split(pos, r.duration);
+  if (r.loops >= 0 && r.loop + next.loop > last) return {last, r.duration};
+  return {r.loop + next.loop, next.pos};
 }
 
 // A sequence's timeline position for a playhead: mirrored on backward yoyo
@@ -42,7 +59,7 @@ Playhead Stepped(const TweenRecord& r, float dt) {
 float TimelineAt(const TweenRecord& r, int loop, float pos) {
   if (r.duration <= 0.0f) return 0.0f;
   const bool backward = r.loopType == LoopType::Yoyo && (loop & 1) != 0;
-  const float base = backward ? r.duration - pos : pos;
+  const float base = Mathf::Clamp(backward ? r.duration - pos : pos, 0.0f, r.duration);
   return Mathf::Clamp(EaseValue(r.ease, base / r.duration) * r.duration, 0.0f, r.duration);
 }
 
@@ -55,8 +72,8 @@ void TweenPlayer::Advance(uint32_t slot, float dt) {
   if (r.delayElapsed < r.delay) {
     if (TargetGone(r)) return Kill(slot);
     r.delayElapsed += dt;
-    if (r.delayElapsed < r.delay) return;
-    dt = r.delayElapsed - r.delay;
+    if (!Reached(r.delayElapsed, r.delay)) return;
+    dt = r.delayElapsed - r.delay;  // below 0 when the delay ended a little early: owed to the run
     r.delayElapsed = r.delay;
   }
   if (!r.started && !Start(slot)) return;
@@ -218,7 +235,7 @@ bool TweenPlayer::MoveSequence(uint32_t slot, int loop, float pos) {
 bool TweenPlayer::Render(uint32_t slot) {
   TweenRecord& r = store_.at(slot);
   const uint32_t gen = r.generation;
-  float t = r.duration > 0.0f ? r.pos / r.duration : 1.0f;
+  float t = r.duration > 0.0f ? Mathf::Clamp(r.pos / r.duration, 0.0f, 1.0f) : 1.0f;
   if (r.loopType == LoopType::Yoyo && (r.loop & 1) != 0) t = 1.0f - t;
   const double eased = EaseValue(r.ease, t);
   std::array<double, 4> value{};
@@ -258,7 +275,7 @@ bool TweenPlayer::StepItem(uint32_t seq, uint32_t seqGeneration, const SequenceI
                            bool forward) {
   if (item.callback) {
     // Callbacks fire on forward passes only, once per crossing.
-    if (forward && prev < item.at && item.at <= t) {
+    if (forward && !Reached(prev, item.at) && Reached(t, item.at)) {
       TweenStore::BusyScope busy(store_);
       item.callback();
     }
@@ -272,7 +289,7 @@ void TweenPlayer::GotoLocal(uint32_t slot, float local, bool forward) {
   TweenRecord& c = store_.at(slot);
   const uint32_t gen = c.generation;
   const float run = local - c.delay;
-  if (run < 0.0f) {
+  if (!Reached(run, 0.0f)) {
     // Before its place on the timeline: back to its start if it had moved.
     c.done = false;
     if (c.started && (c.loop != 0 || c.pos != 0.0f)) MoveTo(slot, 0, 0.0f);
@@ -280,13 +297,14 @@ void TweenPlayer::GotoLocal(uint32_t slot, float local, bool forward) {
   }
   if (!c.started && (!forward || !Start(slot))) return;
   const float full = c.duration * static_cast<float>(c.loopCount());
-  if (c.done && run >= full) return;
-  const bool atEnd = c.duration <= 0.0f || run >= full;
+  if (c.done && Reached(run, full)) return;
+  const bool atEnd = c.duration <= 0.0f || Reached(run, full);
   int loop = c.loopCount() - 1;
   float pos = c.duration;
   if (!atEnd) {
-    loop = std::min(static_cast<int>(run / c.duration), c.loopCount() - 1);
-    pos = Mathf::Clamp(run - static_cast<float>(loop) * c.duration, 0.0f, c.duration);
+    const Playhead at = Split(run, c.duration);
+    loop = at.loop;
+    pos = at.pos;
   }
   if (!MoveTo(slot, loop, pos)) return;
   if (!forward) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
@@ -32,7 +33,12 @@ template <>
 struct TweenValue<int64_t> {
   static constexpr int kDims = 1;
   static void Write(int64_t v, double* out) { out[0] = static_cast<double>(v); }
-  static int64_t Read(const double* in) { return static_cast<int64_t>(std::llround(in[0])); }
+  // Near the ends of the range a double rounds past them, where llround has no answer.
+  static int64_t Read(const double* in) {
+    if (in[0] >= 0x1p63) return std::numeric_limits<int64_t>::max();
+    if (in[0] <= -0x1p63) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(std::llround(in[0]));
+  }
 };
 
 template <>

@@ -6,29 +6,16 @@
 #include "platform/app/Engine.h"
 #include "platform/object/Scene.h"
 #include "platform/object/Transform.h"
-#include "platform/render/Camera.h"
 #include "platform/routines/RoutineWait.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenSpace.h"
 #include "sound/SimpleAudio.h"
 #include "ui/popups/BasePopup.h"
 
 namespace {
 
-// The main camera's view at the size the popup's canvas draws.
-bool MainView(const BasePopup& popup, engine::Viewport& view) {
-  const engine::Camera* camera = engine::Camera::Main(popup.engine());
-  const auto* canvas = popup.GetComponent<engine::ui::Canvas>();
-  if (!camera || !canvas) return false;
-  const engine::Vec2 display = canvas->renderingDisplaySize();
-  view = camera->ViewportFor(static_cast<int>(display.x), static_cast<int>(display.y));
-  return true;
-}
-
 // A world point of the main camera's view as the screen pixel the interface places by.
 engine::Vec3 OnScreen(const BasePopup& popup, engine::Vec3 world) {
-  engine::Viewport view;
-  if (!MainView(popup, view)) return world;
-  const engine::Vec2 pixel = view.WorldToPixel({world.x, world.y});
+  const engine::Vec3 pixel = engine::ui::ScreenSpace::WorldToScreen(popup.engine(), world);
   return {pixel.x, pixel.y, 0.0f};
 }
 
@@ -67,8 +54,7 @@ void PopupFireworks::Clear() {
 }
 
 float PopupFireworks::WorldScale(const BasePopup& popup) {
-  engine::Viewport view;
   const float canvasScale = popup.transform().lossyScale().x;
-  if (!MainView(popup, view) || canvasScale <= 0.0f) return 1.0f;
-  return view.pixelsPerUnit() / canvasScale;
+  if (canvasScale <= 0.0f) return 1.0f;
+  return engine::ui::ScreenSpace::PixelsPerUnit(popup.engine()) / canvasScale;
 }

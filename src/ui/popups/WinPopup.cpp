@@ -5,6 +5,7 @@
 #include "level/LoadSceneController.h"
 #include "platform/app/Engine.h"
 #include "platform/math/Color.h"
+#include "platform/math/Saturating.h"
 #include "platform/math/Vec3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -68,7 +69,8 @@ void WinPopup::Initialized() {
   _lastLevel = UserDataController::GetLastLevelData().value_or(LastLevelInfo{});
   if (levelText) levelText->SetText("Level " + std::to_string(_lastLevel.lastLevelWin));
   const int64_t bonus = FirstWinBonus(_lastLevel.lastLevelWin == UserDataController::GetCurrentLevel());
-  if (doubleCoinText) doubleCoinText->SetFormat("{0}", (_lastLevel.lastCoin + bonus) * 2);
+  const int64_t payout = engine::SaturatingAdd(_lastLevel.lastCoin, bonus);
+  if (doubleCoinText) doubleCoinText->SetFormat("{0}", engine::SaturatingAdd(payout, payout));
   Register();
   // Bound to the popup's object: the bursts stop once it is hidden or gone.
   engine().routines().Run(gameObject(), _fireworks.Play(*this, firework, PopupFireworks::WorldScale(*this)));
@@ -152,7 +154,7 @@ void WinPopup::PayDouble() {
     source = engine::Ref<engine::Transform>(x2CoinButton->transform());
   }
   UserDataController::UpdateCoin(_lastLevel.lastCoin);
-  PayCoins(source, _lastLevel.lastCoin + Config::WIN_REWARD_COIN);
+  PayCoins(source, engine::SaturatingAdd(_lastLevel.lastCoin, Config::WIN_REWARD_COIN));
 }
 
 engine::Task WinPopup::CoinEffect() {
@@ -162,7 +164,7 @@ engine::Task WinPopup::CoinEffect() {
   UserDataController::ClearPreviousLevelData();
   const int current = UserDataController::GetCurrentLevel();
   OfferNextLevel(current);
-  PayCoins({}, _lastLevel.lastCoin + FirstWinBonus(current == before + 1));
+  PayCoins({}, engine::SaturatingAdd(_lastLevel.lastCoin, FirstWinBonus(current == before + 1)));
 }
 
 // After the last shipped level there is no next one to offer; the button is

@@ -6,6 +6,8 @@
 #include "level_elements/ElementFixture.h"
 #include "level_elements/doors/Cage.h"
 #include "platform/data/Json.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/skeleton/SkeletonJson.h"
 
 namespace {
@@ -124,6 +126,31 @@ TEST_F(CageFixture, TheKeyFliesFromTheInterfaceIconIntoItsLockAtNormalSize) {
   Frames(45);
   EXPECT_EQ(redLockKey->transform().localPosition(), Vec3(0.0f, 0.0f, 0.0f));
   EXPECT_EQ(redLockKey->transform().localScale(), Vec3::One());
+}
+
+// The level's key icons live in the interface, where a position is a screen
+// pixel: the cage key starts from the world point that icon shows at.
+TEST_F(CageFixture, TheKeyFliesFromWhereTheIconShowsOnScreen) {
+  engine::GameObject& eye = scene().CreateGameObject("Main Camera");
+  eye.transform().SetPosition(Vec3{0.0f, 0.0f, -10.0f});
+  eye.AddComponent<engine::Camera>().orthographicSize = 5.0f;  // 72 pixels a unit on 1280x720
+  engine::GameObject& ui = scene().CreateGameObject("Interface");
+  auto& canvas = ui.AddComponent<engine::ui::Canvas>();
+  canvas.scaleMode = engine::ui::CanvasScaleMode::ConstantPixelSize;
+  canvas.PlaceOnScreen();
+  engine::GameObject& icon = Child(ui, "RedKeyIcon");
+  keys->redKey = &icon;
+  MakeCage();
+  CollectBoth();
+  icon.transform().SetPosition(Vec3{58.0f, 112.0f, 0.0f});  // the slot, top left
+  PutBall(red, kRedInside);
+  ASSERT_TRUE(redLockKey->activeSelf());
+  // One frame of the flight has run from (-8.08, 3.44) towards the lock at (-1, 1).
+  const Vec3 start{(58.0f - 640.0f) / 72.0f, (360.0f - 112.0f) / 72.0f, 0.0f};
+  EXPECT_NEAR(redLockKey->transform().position().y, start.y - (start.y - 1.0f) / 45.0f, 0.02f);
+  EXPECT_LT(redLockKey->transform().position().x, -6.0f);
+  Frames(44);
+  EXPECT_EQ(redLockKey->transform().localPosition(), Vec3(0.0f, 0.0f, 0.0f));
 }
 
 TEST_F(CageFixture, EachKeySoundIsHeardOncePerLevel) {

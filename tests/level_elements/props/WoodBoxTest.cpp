@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level_elements/ElementFixture.h"
+#include "level_elements/platforms/PrefabLevel.h"
 #include "level_elements/props/WoodBox.h"
 
 namespace {
@@ -138,4 +139,46 @@ TEST_F(OnTopFixture, TheFirstBallToLeaveClearsTheContactFlagForBoth) {
   EXPECT_EQ(BoxVelocity(), Vec2(0.0f, 0.0f));
 }
 
+// The box of the levels: on the ground layer (balls stand on it), so its own
+// collider lies on the mask of its ground test.
+struct PrefabBox : platforms_test::PrefabLevel {
+  WoodBox* box = nullptr;
+  engine::AudioSource* source = nullptr;
+  uint32_t serial = 0;
+  int drops = 0;
+  int slides = 0;
+
+  void SetUp() override {
+    PrefabLevel::SetUp();
+    Place(R"([{"prefab": "WoodBox", "name": "box", "position": [0, 3]}])");
+    box = Find("box").gameObject().GetComponent<WoodBox>();
+    source = Find("box").gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(box && source);
+  }
+  // One frame; counts the plays the box started in it.
+  void Step() {
+    engine.Step();
+    if (source->playSerial() == serial) return;
+    serial = source->playSerial();
+    drops += source->clip() == box->drop.get();
+    slides += source->clip() == box->move.get();
+  }
+};
+
+TEST_F(PrefabBox, ThrownBoxIsSilentInTheAirAndSoundsItsLandingOnce) {
+  box->rigidbody->SetVelocity({3.0f, 0.0f});
+  for (int frame = 0; frame < 20; ++frame) Step();
+  EXPECT_FALSE(box->grounded) << "in the air";
+  EXPECT_TRUE(box->isDrop());
+  EXPECT_EQ(slides, 0) << "no sliding sound in the air";
+  EXPECT_EQ(drops, 0);
+  for (int frame = 0; frame < 120 && !box->grounded; ++frame) Step();
+  ASSERT_TRUE(box->grounded) << "landed on the floor";
+  EXPECT_EQ(drops, 1);
+  for (int frame = 0; frame < 60; ++frame) Step();
+  EXPECT_EQ(drops, 1) << "once";
+  EXPECT_FALSE(box->isDrop());
+}
+
 }  // namespace
+

@@ -143,6 +143,28 @@ TEST_F(Casts, ARestingBallIsGroundedAndAFallingOneIsNot) {
   EXPECT_EQ(hit.gameObject()->name, "ground");
 }
 
+// A crate on the ground layer tests for ground under itself: its own collider
+// is on the mask and holds the cast's start.
+TEST_F(Casts, ABoxCastCanIgnoreItsCastersBody) {
+  Ground(0.0f);
+  GameObject& crate = Box("crate", {0.0f, 3.0f}, {1.0f, 1.0f}, false, PhysicsLayers::kGround);
+  crate.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  const Collider2D* own = crate.GetComponent<Collider2D>();
+  auto groundBelow = [&](const Collider2D* ignore) {
+    const Bounds2D b = own->bounds();
+    return physics().BoxCast(b.center, {b.size.x - 0.1f, b.size.y}, 0.0f, {0.0f, -1.0f}, 0.1f, kGroundMask, ignore);
+  };
+  Steps(1);
+  EXPECT_EQ(groundBelow(nullptr).collider.get(), own) << "in the air, it finds itself";
+  EXPECT_FALSE(groundBelow(own));
+  crate.transform().SetPosition(Vec2{0.0f, 0.55f});
+  Steps(1);
+  const RaycastHit2D hit = groundBelow(own);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.gameObject()->name, "ground");
+  EXPECT_NEAR(hit.distance, 0.05f, 0.003f);
+}
+
 TEST_F(Casts, BoxCastFindsTheFirstOfSeveralAndTurnsWithItsAngle) {
   Box("near", {3.0f, 0.0f}, {1.0f, 1.0f});
   Ball("far", {6.0f, 0.0f}, 0.5f, RigidbodyType2D::Static);

@@ -1,6 +1,9 @@
 #include "platform/services/LocalAnalyticsSink.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -75,6 +78,36 @@ TEST_F(LocalAnalyticsSinkTest, LinesAccumulateAcrossRunsAndWithoutAFileOnlyTheLo
   logOnly.LogEvent("c");
   EXPECT_EQ(Lines(file).size(), 2u);
   EXPECT_EQ(log.str(), " LogEvent( a )\n LogEvent( b )\n LogEvent( c )\n");
+}
+
+// A FIFO in the file's place once stopped the game at its first event.
+TEST_F(LocalAnalyticsSinkTest, WhatIsNotARegularFileIsLeftAloneAndReportedOnce) {
+  const std::filesystem::path target = dir.path() / "elsewhere.txt";
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"FIFO", [this] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"directory", [this] { std::filesystem::create_directories(file); }},
+      {"link", [&] {  // last: its target is checked after the loop
+         ScratchDir::Write(target, "kept");
+         std::filesystem::create_symlink(target, file);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+    c.make();
+    log.str("");
+    engine::LocalAnalyticsSink fresh{file, clock, log};
+    fresh.LogEvent("Lv_1_S");
+    fresh.LogEvent("Lv_1_W");
+    EXPECT_EQ(log.str(),
+              "analytics: analytics.jsonl is not a regular file; events are not written to it\n"
+              " LogEvent( Lv_1_S )\n LogEvent( Lv_1_W )\n");
+  }
+  EXPECT_EQ(ScratchDir::Read(target), "kept");
 }
 
 }  // namespace

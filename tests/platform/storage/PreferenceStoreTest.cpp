@@ -7,6 +7,7 @@
 
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/FailingWrites.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace {
@@ -49,7 +50,8 @@ TEST_F(PreferenceStoreTest, SavedValuesComeBackInANewStoreAndUnsavedOnesDoNot) {
   EXPECT_EQ(reloaded.GetInt("sfx", 9), -1);
   EXPECT_EQ(reloaded.GetInt("big"), 2147483647);
   EXPECT_FALSE(reloaded.HasKey("later"));
-  EXPECT_FALSE(fs::exists(engine::AtomicFile::TempPathFor(file()))) << "no temp file is left behind";
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_FALSE(engine::AtomicFile::IsTemp(entry.path())) << "no temp file is left behind: " << entry.path();
 }
 
 TEST_F(PreferenceStoreTest, DeletedKeyIsGoneAfterSave) {
@@ -84,9 +86,11 @@ TEST_F(PreferenceStoreTest, FailedSaveLeavesTheOldFileIntact) {
   engine::PreferenceStore store(dir);
   store.SetInt("sfx", -1);
   ASSERT_TRUE(store.Save());
-  fs::create_directories(engine::AtomicFile::TempPathFor(file()));  // the temp file cannot be created
   store.SetInt("sfx", 0);
-  EXPECT_FALSE(store.Save());
+  {
+    FailingWrites diskFull;
+    EXPECT_FALSE(store.Save());
+  }
   EXPECT_EQ(engine::PreferenceStore(dir).GetInt("sfx"), -1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/services/ManualClock.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/FailingWrites.h"
 #include "platform/storage/ScratchDir.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(SaveStoreTest, FileIsReadableJsonWithFieldsInOrderAndAMirrorCopy) {
   ASSERT_TRUE(store.Save("sample", empty));
   EXPECT_TRUE(Json::parse(ScratchDir::Read(main())).at("sample").at("maybeInner").is_null());
   EXPECT_EQ(ScratchDir::Read(backup()), ScratchDir::Read(main()));
-  EXPECT_FALSE(fs::exists(engine::AtomicFile::TempPathFor(main())));
+  EXPECT_TRUE(dir.Temps().empty());
   EXPECT_EQ(log.str(), "");
 }
 
@@ -211,11 +212,84 @@ TEST_F(SaveStoreTest, UnreadableSaveRecoversTheCopyAndKeepsTheBadFile) {
   }
 }
 
+// Each field takes the main file's value, else the copy's, else its default.
+TEST_F(SaveStoreTest, DamagedFieldsAreRecoveredOneByOne) {
+  const struct {
+    const char* name;
+    std::function<void(Json& main, Json& copy)> damage;
+    std::function<void(Sample&)> expect;  // applied to Full()
+    bool copyKeptAside;
+  } cases[] = {
+      {"same field bad in both",
+       [](Json& m, Json& c) { m["sample"]["big"] = c["sample"]["big"] = "12"; },
+       [](Sample& s) { s.big = Sample().big; }, true},
+      {"a different field bad in each",
+       [](Json& m, Json& c) {
+         m["sample"]["names"] = 7;
+         c["sample"]["inner"]["when"] = "yesterday";
+       },
+       [](Sample&) {}, true},
+      {"a field of the main file lost, a nested field bad in both",
+       [](Json& m, Json& c) {
+         m["sample"].erase("text");
+         m["sample"]["inner"]["count"] = c["sample"]["inner"]["count"] = 1.5;
+       },
+       [](Sample& s) { s.inner.count = 0; }, true},
+      {"the main file unparsable, one field of the copy bad",
+       [](Json& m, Json& c) {
+         m = Json::array();
+         c["sample"]["maybeText"] = false;
+       },
+       [](Sample& s) { s.maybeText.reset(); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.path());
+    Sample full = Full();
+    ASSERT_TRUE(store.Save("sample", full));
+    Json m = Json::parse(ScratchDir::Read(main())), b = m;
+    c.damage(m, b);
+    ScratchDir::Write(main(), m.dump());
+    ScratchDir::Write(backup(), b.dump());
+
+    Sample expected = Full();
+    c.expect(expected);
+    EXPECT_EQ(store.Load<Sample>("sample"), expected);
+    EXPECT_EQ(KeptAside().size(), 1u) << "the damaged file is kept";
+    EXPECT_EQ(BackupsKeptAside().size(), c.copyKeptAside ? 1u : 0u);
+    EXPECT_EQ(ScratchDir::Read(backup()), ScratchDir::Read(main())) << "both hold the pieced record";
+    EXPECT_EQ(SaveStore(dir.path(), clock, log).Load<Sample>("sample"), expected) << "and it is saved";
+  }
+  EXPECT_NE(log.str().find("sample.inner.count: expected a 32-bit integer, found 1.5; set to its default"),
+            std::string::npos)
+      << log.str();
+}
+
+TEST_F(SaveStoreTest, EachMendedFieldIsReportedWithWhereItsValueCameFrom) {
+  Sample full = Full();
+  ASSERT_TRUE(store.Save("sample", full));
+  Edit(main(), [](Json& d) {
+    d["sample"]["big"] = "12";
+    d["sample"].erase("flag");
+    d["sample"]["counts"]["7"] = "two";
+  });
+  Edit(backup(), [](Json& d) { d["sample"]["counts"] = nullptr; });
+  ASSERT_TRUE(store.Load<Sample>("sample").has_value());
+  const std::string text = log.str();
+  for (const char* line : {
+           "sample.big: expected a 64-bit integer, found \"12\"; took the value of save.json.bak",
+           "sample.counts: expected an object of 32-bit integers, found {\"10\":0,\"7\":\"two\"}; set to its default",
+           "sample.flag: missing; took the value of save.json.bak",
+           "save.json is unreadable (unreadable fields sample.big, sample.counts, sample.flag); kept as",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
 TEST_F(SaveStoreTest, NoReadableCopyMeansNoRecordButBothBadFilesAreKept) {
   Sample full = Full();
   ASSERT_TRUE(store.Save("sample", full));
   ScratchDir::Write(main(), "{\"sample\": {\"fl");
-  Edit(backup(), [](Json& d) { d["sample"]["flag"] = "yes"; });
+  ScratchDir::Write(backup(), R"({"sample": "flag"})");
 
   EXPECT_FALSE(store.Load<Sample>("sample").has_value());
   EXPECT_EQ(KeptAside().size(), 1u);
@@ -280,19 +354,22 @@ TEST_F(SaveStoreTest, FailedWriteLeavesTheSaveAsItWas) {
   Sample full = Full();
   ASSERT_TRUE(store.Save("sample", full));
   const std::string before = ScratchDir::Read(main());
-  fs::create_directories(engine::AtomicFile::TempPathFor(main()));  // the temporary file cannot be made
   Sample empty;
-  EXPECT_FALSE(store.Save("sample", empty));
+  {
+    FailingWrites diskFull;
+    EXPECT_FALSE(store.Save("sample", empty));
+  }
   EXPECT_EQ(store.saveCount(), 1);
   EXPECT_EQ(ScratchDir::Read(main()), before);
   EXPECT_NE(log.str().find("cannot write"), std::string::npos);
   EXPECT_EQ(store.Load<Sample>("sample"), full);
+  EXPECT_TRUE(dir.Temps().empty()) << "the failed temporary file is removed";
 }
 
 TEST_F(SaveStoreTest, LeftoverTemporaryFileOfAnInterruptedSaveIsIgnored) {
   Sample full = Full();
   ASSERT_TRUE(store.Save("sample", full));
-  ScratchDir::Write(engine::AtomicFile::TempPathFor(main()), "{\"sample\": {\"sm");
+  ScratchDir::Write(main().string() + ".0a1b2c3d4e5f.tmp", "{\"sample\": {\"sm");
   EXPECT_EQ(store.Load<Sample>("sample"), full);
   Sample empty;
   ASSERT_TRUE(store.Save("sample", empty));

@@ -39,11 +39,19 @@ class ScratchDir {
   }
   // File names in the directory that start with prefix, sorted.
   std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
+    return Files([&prefix](const std::string& name) { return name.starts_with(prefix); });
+  }
+  // The temporary files left in the directory, sorted.
+  std::vector<std::string> Temps() const {
+    return Files([](const std::string& name) { return name.ends_with(".tmp"); });
+  }
+  template <class Pred>
+  std::vector<std::string> Files(Pred keep) const {
     std::vector<std::string> names;
     if (!std::filesystem::exists(path_)) return names;
     for (const auto& entry : std::filesystem::directory_iterator(path_)) {
       const std::string name = entry.path().filename().string();
-      if (name.rfind(prefix, 0) == 0) names.push_back(name);
+      if (keep(name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;

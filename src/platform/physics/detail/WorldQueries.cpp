@@ -131,6 +131,7 @@ RaycastHit2D MakeHit(const b2Fixture& fixture, b2Vec2 point, b2Vec2 normal, b2Ve
 
 bool QueryFilter::Accepts(const b2Fixture& fixture) const {
   if (!ColliderOf(&fixture)) return false;
+  if (ignoreBody && fixture.GetBody() == ignoreBody) return false;
   if (fixture.IsSensor() && !hitTriggers) return false;
   return (fixture.GetFilterData().categoryBits & static_cast<uint16>(layerMask)) != 0;
 }

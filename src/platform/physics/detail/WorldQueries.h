@@ -11,6 +11,7 @@ namespace engine::detail {
 struct QueryFilter {
   int layerMask;
   bool hitTriggers;
+  const b2Body* ignoreBody = nullptr;  // the caster's own body
   bool Accepts(const b2Fixture& fixture) const;
 };
 
