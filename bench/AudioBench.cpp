@@ -8,6 +8,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSnapshot.h"
 #include "platform/audio/AudioSource.h"
+#include "game/GameRegistration.h"
 #include "platform/audio/ClipLibrary.h"
 
 namespace {
@@ -107,8 +108,13 @@ void BM_SynthesizeClip(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::ClipLibrary::Render(*recipe));
   state.SetLabel(std::string(name));
 }
+// Read while benchmarks register, which may come before BenchContent.cpp's registration.
+int RecipeCount() {
+  RegisterGameContent();
+  return static_cast<int>(engine::ClipLibrary::Names().size());
+}
 BENCHMARK(BM_SynthesizeClip)
-    ->DenseRange(0, static_cast<int>(engine::ClipLibrary::Names().size()) - 1)
+    ->DenseRange(0, RecipeCount() - 1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "platform/app/Engine.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/input/InputSystem.h"

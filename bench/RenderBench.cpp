@@ -16,7 +16,7 @@
 #include "platform/render/RenderFrame.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureLibrary.h"
-#include "platform/render/art/ArtLibrary.h"
+#include "art/ArtLibrary.h"
 
 namespace {
 

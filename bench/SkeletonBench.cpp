@@ -14,7 +14,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "platform/skeleton/SkeletonLoader.h"
-#include "platform/skeleton/ball/BallAnimationNames.h"
+#include "characters/looks/BallAnimationNames.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ engine::SkeletonAnimation& MakeBall(engine::Engine& e, engine::SkeletonData& dat
   view.skeletonData = &data;
   view.initialSkinName = skin + "_1";
   view.Initialize();
-  view.SetAnimation(0, engine::BallAnimationNames::kIdles[0], false);
-  view.SetAnimation(3, engine::BallAnimationNames::Premium(skin), true);
+  view.SetAnimation(0, looks::BallAnimationNames::kIdles[0], false);
+  view.SetAnimation(3, looks::BallAnimationNames::Premium(skin), true);
   view.AddCompleteListener([&view](const engine::TrackEntry& entry) {
-    if (entry.trackIndex() == 0) view.SetAnimation(0, engine::BallAnimationNames::kIdles[1], false);
+    if (entry.trackIndex() == 0) view.SetAnimation(0, looks::BallAnimationNames::kIdles[1], false);
   });
   return view;
 }

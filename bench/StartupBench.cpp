@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/data/AssetDatabase.h"
 #include "platform/object/SceneManager.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/TextureLibrary.h"
-#include "platform/render/art/ArtLibrary.h"
+#include "art/ArtLibrary.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonLoader.h"
@@ -36,7 +36,7 @@ void RegisterEverything() {
 }
 
 void AddRecipes(engine::TextureLibrary& library) {
-  engine::art::ArtLibrary::Register(library);
+  art::ArtLibrary::Register(library);
   engine::ui::UiArt::Register(library);
 }
 

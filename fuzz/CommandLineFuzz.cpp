@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "game/GameSettings.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/app/FrameTrace.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     args.push_back(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));
   }
-  const engine::CommandLine::Result result = engine::CommandLine::Parse(args);
+  const engine::CommandLine::Result result = engine::CommandLine::Parse(args, GameSettings::kOptions);
   if (result.action != engine::CommandLine::Action::Run || result.settings.trace.empty()) return 0;
   engine::Engine engine;
   (void)engine::FrameTrace(result.settings.trace).Line(engine);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "platform/app/PlatformComponents.h"
 #include "services/GameServices.h"
 

@@ -3,8 +3,8 @@
 #include "characters/CharacterController.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
-#include "platform/skeleton/ball/BallAnimationNames.h"
-#include "platform/skeleton/ball/BallLookList.h"
+#include "characters/looks/BallAnimationNames.h"
+#include "characters/looks/BallLookList.h"
 #include "player/UserDataController.h"
 
 namespace {
@@ -15,9 +15,9 @@ constexpr int kShowcaseTrack = 3;
 // generated from carries the same unlock types, so it answers for it.
 bool IsSkinPremium(engine::Engine& engine, const std::string& skin) {
   std::string error;
-  const auto* looks = engine.assets().Load<engine::BallLookList>("data/ball_skins", error);
+  const auto* looks = engine.assets().Load<looks::BallLookList>("data/ball_skins", error);
   if (!looks) return false;
-  for (const engine::BallLook& look : looks->skins)
+  for (const looks::BallLook& look : looks->skins)
     if (look.skinName == skin) return look.included();
   return false;
 }
@@ -36,7 +36,7 @@ void CharacterAnimation::TrySkin(std::string skin) {
   animation->SetInitialSkin(skin + suffix);
   // A fresh state: the old tracks and listeners are gone.
   animation->Initialize();
-  if (IsSkinPremium(engine(), skin)) PlayAnim(engine::BallAnimationNames::Premium(skin), kShowcaseTrack, true, nullptr);
+  if (IsSkinPremium(engine(), skin)) PlayAnim(looks::BallAnimationNames::Premium(skin), kShowcaseTrack, true, nullptr);
   // Only one-shot animations hand on: every callback the ball sets belongs to one
   // (idle chain, die). A looping showcase or win track ending a loop would
   // otherwise re-run the die step and hide a ball that has already come back.

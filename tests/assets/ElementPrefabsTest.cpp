@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "level_elements/ElementFixture.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/data/AssetDatabase.h"

@@ -12,7 +12,7 @@
 
 #include "camera/CameraPlacement.h"
 #include "characters/CharacterController.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "level/GamePlayController.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/app/Engine.h"

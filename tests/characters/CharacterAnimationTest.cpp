@@ -7,10 +7,10 @@
 #include "characters/BallFixture.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "platform/skeleton/SkeletonLoader.h"
-#include "platform/skeleton/ball/BallAnimationNames.h"
+#include "characters/looks/BallAnimationNames.h"
 
 using namespace balls_test;
-using engine::BallAnimationNames;
+using looks::BallAnimationNames;
 
 namespace {
 

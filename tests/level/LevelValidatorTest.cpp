@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/storage/ScratchDir.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "platform/app/Engine.h"
 #include "platform/app/PlatformComponents.h"
 

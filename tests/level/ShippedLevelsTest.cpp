@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "level/LoadSceneController.h"
 #include "platform/app/Engine.h"
 #include "platform/app/PlatformComponents.h"

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/app/AssetLocation.h"
 #include "platform/app/ExitCode.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/PlatformComponents.h"
@@ -19,8 +20,6 @@
 
 namespace engine {
 namespace {
-
-constexpr const char* kWindowTitle = "Twinroll";
 
 // Tools read one line per problem.
 void ReportError(std::string message) {
@@ -39,7 +38,7 @@ Application::Application(Settings settings, std::string startScene)
       startScene_(std::move(startScene)),
       started_(std::chrono::steady_clock::now()),
       engine_(EngineOptions{settings_.seed, settings_.headless ? std::function<double()>{} : [this] { return Now(); },
-                            settings_.assetDir.empty() ? data::AssetDatabase::DefaultRoot() : settings_.assetDir}),
+                            AssetLocation::Resolve(settings_.assetDir)}),
       trace_(settings_.trace) {
   RegisterPlatformComponents();
   Physics(engine_);  // first, so the physics step runs before later fixed-step hooks
@@ -97,7 +96,7 @@ int Application::StartInputScripts() {
 
 bool Application::OpenWindow() {
   std::string error;
-  window_ = sdl::Window::Create(kWindowTitle, kWindowWidth, kWindowHeight, error);
+  window_ = sdl::Window::Create(settings_.title, kWindowWidth, kWindowHeight, error);
   if (!window_) {
     ReportError(error);
     return false;

@@ -18,7 +18,7 @@ class Window;
 // The program around the engine: builds the Engine from the settings, loads
 // the start scene and runs the frame loop, in a window or headless.
 //
-// Window: a resizable 1280x720 "Twinroll" window; real time accumulates and
+// Window: a resizable 1280x720 window titled settings.title; real time accumulates and
 // each render runs the 1/60 s frames that are due (at most four); renders are
 // capped by Time::targetFrameRate. Headless: no window, audio or display;
 // runs settings.frames frames (600 by default) as fast as it can. A scene that

@@ -159,7 +159,6 @@ const std::vector<Option>& Options() {
        }},
       {"--store-host", "HOST", "host of the store listing page", Text(&Settings::storeHost)},
       {"--package-id", "ID", "the application's package identifier in the store", Text(&Settings::packageId)},
-      {"--check-level", "FILE", "report every error of the level file FILE and exit", Text(&Settings::checkLevel)},
       {"--remote-config", "URL", "fetch the remote configuration from URL", Text(&Settings::remoteConfig)},
       {"--help", "", "print this help and exit", nullptr, CommandLine::Action::Help},
       {"--version", "", "print the version and exit", nullptr, CommandLine::Action::Version},
@@ -167,8 +166,22 @@ const std::vector<Option>& Options() {
   return options;
 }
 
-const Option* FindOption(std::string_view name) {
+// The engine's options with the game's before --help and --version.
+std::vector<Option> AllOptions(std::span<const CommandLine::GameOption> gameOptions) {
+  std::vector<Option> all;
   for (const Option& o : Options())
+    if (o.action == CommandLine::Action::Run) all.push_back(o);
+  for (const CommandLine::GameOption& g : gameOptions)
+    all.push_back({g.name, g.valueName, g.help, [](Settings& s, std::string_view o, std::string_view v, std::string& e) {
+                     return SetText(s.gameOptions[std::string(o)], o, v, e);
+                   }});
+  for (const Option& o : Options())
+    if (o.action != CommandLine::Action::Run) all.push_back(o);
+  return all;
+}
+
+const Option* FindOption(const std::vector<Option>& options, std::string_view name) {
+  for (const Option& o : options)
     if (o.name == name) return &o;
   return nullptr;
 }
@@ -189,13 +202,15 @@ CommandLine::Result Fail(std::string message) {
 
 }  // namespace
 
-CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
+CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args,
+                                       std::span<const GameOption> gameOptions) {
+  const std::vector<Option> options = AllOptions(gameOptions);
   Result result;
   for (size_t i = 0; i < args.size(); ++i)
     if (!IsUtf8(args[i])) return Fail("argument " + std::to_string(i + 1) + " is not UTF-8 text");
   for (size_t i = 0; i < args.size(); ++i) {
     auto [arg, value] = SplitInlineValue(args[i]);
-    const Option* option = FindOption(arg);
+    const Option* option = FindOption(options, arg);
     if (!option) return Fail(arg.starts_with("-") ? "unknown option " + Quoted(arg) + " (see --help)"
                                                   : "unexpected argument " + Quoted(arg) + " (see --help)");
     const bool takesValue = !option->valueName.empty();
@@ -215,15 +230,15 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
   return result;
 }
 
-CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::span<const GameOption> gameOptions) {
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  return Parse(args);
+  return Parse(args, gameOptions);
 }
 
-std::string CommandLine::Usage() {
+std::string CommandLine::Usage(std::span<const GameOption> gameOptions) {
   std::string text = "usage: twinroll [options]\n\noptions:\n";
-  for (const Option& o : Options()) {
+  for (const Option& o : AllOptions(gameOptions)) {
     std::string left = "  " + std::string(o.name);
     if (!o.valueName.empty()) left += " " + std::string(o.valueName);
     left.resize(std::max<size_t>(left.size() + 2, 28), ' ');

@@ -13,6 +13,14 @@ class CommandLine {
  public:
   enum class Action { Run, Help, Version, Error };
 
+  // An option of the game's own, with a value: it lands in Settings::gameOptions
+  // under the option's name ("--check-level"), and Usage lists it.
+  struct GameOption {
+    std::string_view name;
+    std::string_view valueName;
+    std::string_view help;
+  };
+
   struct Result {
     Action action = Action::Run;
     Settings settings;
@@ -20,10 +28,10 @@ class CommandLine {
   };
 
   // Arguments without the program name. Options also accept `--name=value`.
-  static Result Parse(std::span<const std::string_view> args);
-  static Result Parse(int argc, const char* const* argv);
+  static Result Parse(std::span<const std::string_view> args, std::span<const GameOption> gameOptions = {});
+  static Result Parse(int argc, const char* const* argv, std::span<const GameOption> gameOptions = {});
 
-  static std::string Usage();
+  static std::string Usage(std::span<const GameOption> gameOptions = {});
   static std::string VersionLine();
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +25,8 @@ struct Settings {
   std::string remoteConfig;   // remote configuration URL; empty: none
   std::string storeHost;      // store listing host; empty: the built-in default
   std::string packageId;      // package identifier in the store; empty: the built-in default
-  std::string checkLevel;     // a level file to validate instead of running
+  std::map<std::string, std::string, std::less<>> gameOptions;  // the game's own options, by name
+  std::string title;          // the window's title: the game's name, set by the game
 
   static constexpr int kDefaultHeadlessFrames = 600;
 };

@@ -1,17 +1,12 @@
 #include "platform/audio/ClipLibrary.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <span>
 #include <string>
 
-#include "platform/audio/SynthMusic.h"
-#include "platform/data/AssetDatabase.h"
 #include "platform/audio/SynthOscillator.h"
-#include "platform/audio/SynthSfxPlay.h"
-#include "platform/audio/SynthSfxUi.h"
-#include "platform/audio/SynthSfxWorld.h"
+#include "platform/data/AssetDatabase.h"
 
 namespace engine {
 
@@ -25,13 +20,19 @@ Store& Clips() {
   return store;
 }
 
-const std::array<std::span<const synth::SynthRecipe>, 4>& Books() {
-  static const std::array<std::span<const synth::SynthRecipe>, 4> books = {
-      synth::SynthSfxPlay::Recipes(), synth::SynthSfxWorld::Recipes(), synth::SynthSfxUi::Recipes(), synth::SynthMusic::Recipes()};
+// The recipe lists the game registered, in registration order.
+std::vector<std::span<const synth::SynthRecipe>>& Books() {
+  static std::vector<std::span<const synth::SynthRecipe>> books;
   return books;
 }
 
 }  // namespace
+
+void ClipLibrary::AddRecipes(std::span<const synth::SynthRecipe> recipes) {
+  auto& books = Books();
+  const bool known = std::any_of(books.begin(), books.end(), [&](auto book) { return book.data() == recipes.data(); });
+  if (!known) books.push_back(recipes);
+}
 
 const synth::SynthRecipe* ClipLibrary::Find(std::string_view name) {
   for (const auto& book : Books())

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,10 +14,15 @@ class AssetDatabase;
 }
 
 // Every sound of the game by name ("coin", "bgm_menu", "die_2"), synthesized by
-// our own recipes: no sound file ships. A clip is made on first use and kept for
-// the run; Preload makes them all at start so none is made mid-play.
+// the recipes the game registers at start-up: no sound file ships. A clip is
+// made on first use and kept for the run; Preload makes them all at start so
+// none is made mid-play.
 class ClipLibrary {
  public:
+  // Adds a list of recipes; the list must outlive the library (a static table).
+  // Adding the same list again changes nothing. The first recipe of a name wins.
+  static void AddRecipes(std::span<const synth::SynthRecipe> recipes);
+
   // Null for an unknown name.
   static AudioClip* Get(std::string_view name);
   static void Preload();

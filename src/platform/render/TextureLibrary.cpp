@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/render/art/ArtLibrary.h"
 
 namespace engine {
 
 TextureLibrary& TextureLibrary::Global() {
-  static TextureLibrary library = [] {
-    TextureLibrary l;
-    art::ArtLibrary::Register(l);
-    return l;
-  }();
+  static TextureLibrary library;
   return library;
 }
 

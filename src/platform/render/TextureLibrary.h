@@ -10,12 +10,12 @@
 
 namespace engine {
 
-// Every picture the renderers can name: the art library's drawings and any
-// picture code adds (a skeleton's atlas, a test pattern). Textures are
-// immutable assets made by our own code, so one library serves the whole
-// process, like the component registry; it starts with the art library's
-// recipes (render/art/ArtLibrary.h). A recipe is drawn the first time its
-// name is asked for; each render target uploads a picture once per version.
+// Every picture the renderers can name: the recipes the game registers at
+// start-up (its element and backdrop art) and any picture code adds (a
+// skeleton's atlas, a test pattern). Textures are immutable assets made by our
+// own code, so one library serves the whole process, like the component
+// registry; it starts empty. A recipe is drawn the first time its name is
+// asked for; each render target uploads a picture once per version.
 class TextureLibrary {
  public:
   using Recipe = std::function<Texture()>;

@@ -8,8 +8,8 @@
 
 namespace engine::ui {
 
-// A picture over its rectangle: a sprite of the texture library ("coin",
-// "ui/rounded") or, without one, a plain colour. Simple stretches the sprite
+// A picture over its rectangle: a sprite of the texture library (coin,
+// ui/rounded) or, without one, a plain colour. Simple stretches the sprite
 // over the rectangle (or fits it, keeping its shape, with preserveAspect);
 // Sliced and Tiled keep its border at its natural size: a texel is
 // 100 / pixelsPerUnit canvas units, divided by pixelsPerUnitMultiplier, so a

@@ -1,5 +1,9 @@
 #include "platform/ui/UiArt.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/render/TextureLibrary.h"
 #include "platform/render/art/Painter.h"
 
@@ -58,12 +62,17 @@ Texture Arrow() {
 }  // namespace
 
 void UiArt::Register(TextureLibrary& library) {
-  library.AddRecipe("ui/rounded", Rounded);
-  library.AddRecipe("ui/rounded_outline", RoundedOutline);
-  library.AddRecipe("ui/circle", Circle);
-  library.AddRecipe("ui/ring", Ring);
-  library.AddRecipe("ui/check", Check);
-  library.AddRecipe("ui/arrow", Arrow);
+  // The engine's pictures live in a folder of their own, apart from the game's.
+  constexpr std::string_view kFolder = "ui";
+  const auto add = [&library, kFolder](std::string_view name, TextureLibrary::Recipe draw) {
+    library.AddRecipe(std::string(kFolder) + '/' + std::string(name), std::move(draw));
+  };
+  add("rounded", Rounded);
+  add("rounded_outline", RoundedOutline);
+  add("circle", Circle);
+  add("ring", Ring);
+  add("check", Check);
+  add("arrow", Arrow);
 }
 
 }  // namespace engine::ui

@@ -5,11 +5,11 @@
 
 #include "platform/app/Engine.h"
 #include "platform/input/InputSystem.h"
-#include "platform/skeleton/ball/BallAnimationNames.h"
+#include "characters/looks/BallAnimationNames.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTween.h"
 
-using engine::BallAnimationNames;
+using looks::BallAnimationNames;
 using engine::ui::TextFormat;
 using engine::ui::UiTween;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "level_elements/ElementFixture.h"
 #include "platform/camera_rig/CameraRigComponents.h"
 #include "platform/data/Instantiate.h"

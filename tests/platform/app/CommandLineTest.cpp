@@ -132,6 +132,22 @@ TEST(CommandLineTest, UsageListsEveryOption) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
+// The game adds options of its own: parsed like the engine's, their values kept by name.
+TEST(CommandLineTest, GameOptionsAreParsedKeptByNameAndListed) {
+  const CommandLine::GameOption game[] = {{"--check-level", "FILE", "check FILE"}};
+  const Args args = {"--check-level=a.json", "--headless"};
+  const CommandLine::Result r = CommandLine::Parse(args, game);
+  ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
+  EXPECT_EQ(r.settings.gameOptions.at("--check-level"), "a.json");
+  EXPECT_TRUE(r.settings.headless);
+  EXPECT_NE(CommandLine::Usage(game).find("--check-level FILE"), std::string::npos);
+
+  EXPECT_EQ(Parse({"--check-level", "a.json"}).error, "unknown option '--check-level' (see --help)");
+  const Args noValue = {"--check-level"};
+  EXPECT_EQ(CommandLine::Parse(noValue, game).error, "option '--check-level' needs a value FILE (see --help)");
+  EXPECT_EQ(CommandLine::Usage().find("--check-level"), std::string::npos);
+}
+
 TEST(CommandLineTest, ReadsArgvAfterTheProgramName) {
   const char* argv[] = {"twinroll", "--headless", "--frames", "3"};
   const CommandLine::Result r = CommandLine::Parse(4, argv);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -118,7 +119,10 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
     options.seed = seed;
     Engine e(options);
     auto& ps = e.scenes().activeScene().CreateGameObject("Effect").AddComponent<ParticleSystem>();
-    ps.ApplyPreset("Fireworks");
+    ps.settings.bursts = {{0.0f, 44}};  // a firework: every particle draws its speed and direction
+    ps.settings.duration = 0.1f;
+    ps.settings.startLifetime = {0.9f, 1.4f};
+    ps.settings.startSpeed = {2.5f, 4.5f};
     ps.Play();
     e.StepFrames(10);
     std::vector<float> xs;
@@ -149,17 +153,21 @@ TEST_F(ParticleSystemTest, WorldParticlesStayBehindWhenTheSystemMovesLocalOnesFo
 }
 
 TEST_F(ParticleSystemTest, PresetsLoadByNameAndFieldsAfterThemInAFileOverride) {
+  ParticleSettings sparks;  // a preset as the game adds them
+  sparks.bursts = {{0.0f, 40}};
+  sparks.stopAction = ParticleStopAction::Destroy;
+  ParticlePresets::Add("Sparks", sparks);
   ParticleSystem& ps = Burst(3);
   EXPECT_FALSE(ps.ApplyPreset("NoSuchEffect"));
   EXPECT_EQ(ps.settings.bursts[0].count, 3);
-  EXPECT_TRUE(ps.ApplyPreset("Fireworks"));
-  EXPECT_EQ(ps.settings.bursts[0].count, ParticlePresets::Find("Fireworks")->bursts[0].count);
+  EXPECT_TRUE(ps.ApplyPreset("Sparks"));
+  EXPECT_EQ(ps.settings.bursts[0].count, ParticlePresets::Find("Sparks")->bursts[0].count);
 
   RegisterRenderComponents();
   const auto root = std::filesystem::temp_directory_path() / "twinroll_particle_fixture";
   std::filesystem::create_directories(root / "scenes");
   std::ofstream(root / "scenes" / "Effects.json") << R"({"objects": [{"name": "Fx", "components": [
-      {"type": "ParticleSystem", "preset": "Fireworks", "looping": true, "stopAction": "None"}]}]})";
+      {"type": "ParticleSystem", "preset": "Sparks", "looping": true, "stopAction": "None"}]}]})";
   EngineOptions options;
   options.assetRoot = root.string();
   Engine loaded(options);
@@ -167,30 +175,15 @@ TEST_F(ParticleSystemTest, PresetsLoadByNameAndFieldsAfterThemInAFileOverride) {
   const auto* fx = loaded.scenes().activeScene().Find("Fx")->GetComponent<ParticleSystem>();
   EXPECT_TRUE(fx->settings.looping);
   EXPECT_EQ(fx->settings.stopAction, ParticleStopAction::None);
-  EXPECT_EQ(fx->settings.bursts[0].count, ParticlePresets::Find("Fireworks")->bursts[0].count);
+  EXPECT_EQ(fx->settings.bursts[0].count, ParticlePresets::Find("Sparks")->bursts[0].count);
   std::filesystem::remove_all(root);
-}
 
-TEST_F(ParticleSystemTest, EveryPresetHasItsArtAndEveryOneShotRemovesItself) {
-  for (std::string_view name : ParticlePresets::Names()) {
-    SCOPED_TRACE(name);
-    const ParticleSettings* preset = ParticlePresets::Find(name);
-    ASSERT_NE(preset, nullptr);
-    EXPECT_NE(preset->texture.Get(), nullptr) << preset->texture.name();
-    auto& ps = Object({}, "Effect").AddComponent<ParticleSystem>();
-    ASSERT_TRUE(ps.ApplyPreset(std::string(name)));
-    ps.Play();
-    Frames(30);
-    EXPECT_GT(ps.particleCount(), 0);
-    if (preset->looping) {
-      ps.gameObject().SetActive(false);
-      continue;
-    }
-    EXPECT_NE(preset->stopAction, ParticleStopAction::None);
-    const Ref<GameObject> effect(ps.gameObject());
-    Frames(5 * 60);
-    EXPECT_TRUE(!effect || !effect->activeSelf());
-  }
+  // Adding a name again replaces its settings and keeps one entry.
+  sparks.bursts[0].count = 41;
+  ParticlePresets::Add("Sparks", sparks);
+  EXPECT_EQ(ParticlePresets::Find("Sparks")->bursts[0].count, 41);
+  const auto names = ParticlePresets::Names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Sparks"), 1);
 }
 
 }  // namespace

@@ -22,17 +22,12 @@ constexpr float kFrame = 1.0f / 60.0f;
 // This folder's data: small skeletons, scenes and descriptions made to show one fault each.
 inline std::string TestDataRoot() { return ((TestsDir() / "platform/skeleton") / "data").string(); }
 
-// An asset database with skeletons and the ball description loadable.
+// An asset database with skeletons loadable.
 inline std::unique_ptr<engine::data::AssetDatabase> TestAssets(const std::string& root = TestDataRoot()) {
   engine::RegisterSkeletonComponents();
   auto db = std::make_unique<engine::data::AssetDatabase>(root);
   engine::SkeletonLoader::RegisterLoader(*db);
   return db;
-}
-
-// The game's own assets.
-inline std::unique_ptr<engine::data::AssetDatabase> GameAssets() {
-  return TestAssets(engine::data::AssetDatabase::DefaultRoot());
 }
 
 // data/skeletons/rig.json, read as JSON to vary it.

@@ -4,6 +4,7 @@
 
 #include "SkeletonFixture.h"
 #include "platform/math/Mathf.h"
+#include "platform/skeleton/SkeletonLoader.h"
 #include "platform/skeleton/ShapeTessellator.h"
 
 namespace skeleton_test {
@@ -132,8 +133,6 @@ TEST(SkeletonFile, BadFilesFailNamingFileSkeletonPartAndField) {
       {"BadValue", R"(skeleton "BadValue": animation "idle": field "bones.body.translate[0].value": )"},
       {"AttachmentKey", R"(skeleton "AttachmentKey": animation "blink": field "slots.eye.attachment[0].value": no skin has an attachment "shut" for this slot)"},
       {"ShortDuration", R"(skeleton "ShortDuration": animation "idle": field "duration": shorter than the last key (1.25 s))"},
-      {"Generator", R"(unknown skeleton generator "tree" (known: "ball"))"},
-      {"BallLooksMissing", R"(field "looks": data/data/none.json: file not found)"},
       {"NotJson", ""},
   };
   auto db = TestAssets();
@@ -149,6 +148,39 @@ TEST(SkeletonFile, BadFilesFailNamingFileSkeletonPartAndField) {
   db->Load<engine::SkeletonData>("skeletons/bad/UnknownCurve", error);
   EXPECT_NE(error.find(R"(field "bones.body.rotate[0].curve": unknown curve "Bouncy" (Stepped or an ease: Linear, InSine)"),
             std::string::npos) << error;
+}
+
+// A stub {"generator": NAME} is built by the generator registered under NAME:
+// its output is read as any skeleton file, its failure is the load's, and an
+// unknown name lists the known ones.
+TEST(SkeletonFile, AGeneratorStubIsBuiltByTheGeneratorOfItsName) {
+  engine::SkeletonLoader::RegisterGenerator(
+      "rig", [](engine::data::AssetDatabase& db, const Json& stub, const std::string& file, Json& out, std::string& error) {
+        if (stub.contains("fail")) {
+          error = file + ": the rig fails";
+          return false;
+        }
+        return db.ReadJson("skeletons/rig", out, error);
+      });
+  auto db = TestAssets();
+  std::string error;
+  const engine::SkeletonData* generated = db->Load<engine::SkeletonData>("skeletons/Generated", error);
+  ASSERT_NE(generated, nullptr) << error;
+  EXPECT_EQ(generated->SkinNames(), ParseRig()->SkinNames());
+
+  const struct {
+    const char* file;
+    const char* error;
+  } failures[] = {
+      {"bad/Generator", R"(data/skeletons/bad/Generator.json: unknown skeleton generator "tree" (known: "rig"))"},
+      {"bad/GeneratorFails", "data/skeletons/bad/GeneratorFails.json: the rig fails"},
+  };
+  for (const auto& f : failures) {
+    SCOPED_TRACE(f.file);
+    error.clear();
+    EXPECT_EQ(db->Load<engine::SkeletonData>(std::string("skeletons/") + f.file, error), nullptr);
+    EXPECT_EQ(error, f.error);
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "level/GamePlayController.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/app/Engine.h"

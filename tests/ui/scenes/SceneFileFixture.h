@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/app/Engine.h"
 #include "platform/object/GameObject.h"

@@ -1,0 +1,15 @@
+#include "characters/looks/LooksRegistration.h"
+
+#include "characters/looks/BallLookList.h"
+#include "characters/looks/BallSkeletonBuilder.h"
+#include "platform/data/DataAssetRegistry.h"
+#include "platform/skeleton/SkeletonLoader.h"
+
+namespace looks {
+
+void RegisterBallLooks() {
+  engine::data::DataAssetRegistry::Global().Register<BallLookList>();
+  engine::SkeletonLoader::RegisterGenerator("ball", &BallSkeletonBuilder::Generate);
+}
+
+}  // namespace looks
