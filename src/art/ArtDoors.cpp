@@ -17,11 +17,13 @@ void Emblem(Painter& p, Mark mark, Vec2 c, float r) {
   DrawMark(p, mark, c, r * 1.15f, Fill::Solid(MarkColor(mark)));
 }
 
-// A stone arch around a plank door, a banner in the ball's colour over it.
-Texture ForestGate(Mark mark) {
-  Painter p({1.6f, 2.2f}, kPpu);
+// The forest gate's parts share one picture size and centre, so a door drawn
+// alone sits in the frame drawn alone exactly where the whole gate has it.
+constexpr Vec2 kGateSize{1.6f, 2.2f};
+
+// A stone arch.
+void ForestArch(Painter& p) {
   const Fill ink = Fill::Solid(pal::kInk);
-  // Arch: a rounded-top slab, then the door opening inside it.
   p.Box({0.0f, -0.15f}, {1.5f + 2 * kOutline, 1.8f + 2 * kOutline}, 0.02f, ink);
   p.Circle({0.0f, 0.3f}, 0.75f + kOutline, ink);
   p.Box({0.0f, -0.15f}, {1.5f, 1.8f}, 0.0f, Fill::Solid(pal::kStone));
@@ -31,30 +33,68 @@ Texture ForestGate(Mark mark) {
     p.Line(Vec2{0.0f, 0.3f} + Vec2{std::cos(a), std::sin(a)} * 0.52f, Vec2{0.0f, 0.3f} + Vec2{std::cos(a), std::sin(a)} * 0.75f,
            0.025f, Fill::Solid(pal::kStoneDark).Atop());
   }
-  p.Box({0.0f, -0.3f}, {1.04f + 2 * kOutline, 1.5f}, 0.0f, ink);
-  p.Circle({0.0f, 0.3f}, 0.52f + kOutline, ink);
+}
+
+// The door opening's shape (a box under a half disc), grown by `grow`.
+void ForestOpening(Painter& p, float grow, const Fill& fill) {
+  p.Box({0.0f, -0.3f}, {1.04f + 2 * grow, 1.5f}, 0.0f, fill);
+  p.Circle({0.0f, 0.3f}, 0.52f + grow, fill);
+}
+
+// The plank door, a banner in the ball's colour on it.
+void ForestDoorPanel(Painter& p, Mark mark) {
+  ForestOpening(p, kOutline, Fill::Solid(pal::kInk));
   const Fill wood = Fill::Vertical(0.8f, pal::kWoodLight, -1.05f, pal::kWoodDark);
-  p.Box({0.0f, -0.3f}, {1.04f, 1.5f}, 0.0f, wood);
-  p.Circle({0.0f, 0.3f}, 0.52f, wood);
+  ForestOpening(p, 0.0f, wood);
   for (float x : {-0.26f, 0.0f, 0.26f}) p.Rect({x - 0.012f, -1.05f}, {x + 0.012f, 0.82f}, Fill::Solid(pal::kWoodDark).Atop());
   for (float y : {-0.7f, 0.15f}) p.Rect({-0.52f, y - 0.05f}, {0.52f, y + 0.05f}, Fill::Solid(pal::kSteelDark).Atop());
   // The banner: the ball's colour, its mark on a white disc.
   const Vec2 banner[5] = {{-0.4f, 0.66f}, {0.4f, 0.66f}, {0.4f, -0.14f}, {0.0f, -0.3f}, {-0.4f, -0.14f}};
   OutlinedPolygon(p, banner, Fill::Vertical(0.62f, MarkColor(mark), -0.26f, MarkDark(mark)));
   Emblem(p, mark, {0.0f, 0.24f}, 0.27f);
-  p.Rect({-0.8f, -1.1f}, {0.8f, -1.02f}, Fill::Solid(pal::kStoneDark));
+}
+
+void ForestSill(Painter& p) { p.Rect({-0.8f, -1.1f}, {0.8f, -1.02f}, Fill::Solid(pal::kStoneDark)); }
+
+// A stone arch around a plank door, a banner in the ball's colour over it.
+Texture ForestGate(Mark mark) {
+  Painter p(kGateSize, kPpu);
+  ForestArch(p);
+  ForestDoorPanel(p, mark);
+  ForestSill(p);
   return p.Finish();
 }
 
-// A steel frame with a shutter door and a lit sign of the ball's mark above.
-Texture FactoryGate(Mark mark) {
-  Painter p({1.6f, 2.2f}, kPpu);
+// The arch alone, its doorway cut through and the ball's mark on the
+// keystone, for an exit whose door rolls up into it.
+Texture ForestFrame(Mark mark) {
+  Painter p(kGateSize, kPpu);
+  ForestArch(p);
+  ForestOpening(p, kOutline, Fill::Solid(pal::kInk));
+  ForestOpening(p, 0.0f, Fill::Cut());
+  ForestSill(p);
+  Emblem(p, mark, {0.0f, 0.94f}, 0.09f);
+  return p.Finish();
+}
+
+Texture ForestDoor(Mark mark) {
+  Painter p(kGateSize, kPpu);
+  ForestDoorPanel(p, mark);
+  return p.Finish();
+}
+
+// A steel frame with a lit sign of the ball's mark.
+void FactoryFramePanel(Painter& p, Mark mark) {
   OutlinedBox(p, {0.0f, -0.05f}, {1.46f, 2.0f}, 0.06f, Fill::Vertical(1.0f, pal::kSteel, -1.0f, pal::kSteelDark));
-  // The sign box.
   OutlinedBox(p, {0.0f, 0.68f}, {1.0f, 0.48f}, 0.06f, Fill::Solid(pal::kWallDark));
   p.Box({0.0f, 0.68f}, {0.9f, 0.38f}, 0.05f, Fill::Radial({0.0f, 0.68f}, 0.5f, MarkLight(mark), MarkColor(mark)));
   DrawMark(p, mark, {0.0f, 0.68f}, 0.32f, Fill::Solid(pal::kWhite));
-  // The shutter: slats over a dark opening, hazard stripes at its foot.
+  for (float x : {-0.64f, 0.64f})
+    for (float y : {-0.92f, 0.92f}) p.Circle({x, y}, 0.035f, Fill::Solid(pal::kRivet));
+}
+
+// The shutter: slats over a dark opening, hazard stripes at its foot.
+void FactoryShutter(Painter& p) {
   OutlinedBox(p, {0.0f, -0.42f}, {1.1f, 1.1f}, 0.02f, Fill::Solid(pal::kWallDark));
   for (int i = 0; i < 6; ++i) {
     const float y = 0.04f - 0.16f * static_cast<float>(i);
@@ -66,8 +106,27 @@ Texture FactoryGate(Mark mark) {
     const Vec2 stripe[4] = {{x, -0.97f}, {x + 0.1f, -0.97f}, {x + 0.22f, -0.85f}, {x + 0.12f, -0.85f}};
     p.Polygon(stripe, Fill::Solid(pal::kHazardDark).Atop());
   }
-  for (float x : {-0.64f, 0.64f})
-    for (float y : {-0.92f, 0.92f}) p.Circle({x, y}, 0.035f, Fill::Solid(pal::kRivet));
+}
+
+// A steel frame with a shutter door and a lit sign of the ball's mark above.
+Texture FactoryGate(Mark mark) {
+  Painter p(kGateSize, kPpu);
+  FactoryFramePanel(p, mark);
+  FactoryShutter(p);
+  return p.Finish();
+}
+
+Texture FactoryFrame(Mark mark) {
+  Painter p(kGateSize, kPpu);
+  FactoryFramePanel(p, mark);
+  OutlinedBox(p, {0.0f, -0.42f}, {1.1f, 1.1f}, 0.02f, Fill::Solid(pal::kInk));
+  p.Box({0.0f, -0.42f}, {1.1f, 1.1f}, 0.0f, Fill::Cut());
+  return p.Finish();
+}
+
+Texture FactoryDoor() {
+  Painter p(kGateSize, kPpu);
+  FactoryShutter(p);
   return p.Finish();
 }
 
@@ -119,6 +178,10 @@ void AddDoorArt(RecipeList& out) {
   for (Mark mark : {Mark::Red, Mark::Blue}) {
     out.push_back({std::string("forest/gate_") + MarkSuffix(mark), [mark] { return ForestGate(mark); }});
     out.push_back({std::string("factory/gate_") + MarkSuffix(mark), [mark] { return FactoryGate(mark); }});
+    out.push_back({std::string("forest/gate_frame_") + MarkSuffix(mark), [mark] { return ForestFrame(mark); }});
+    out.push_back({std::string("factory/gate_frame_") + MarkSuffix(mark), [mark] { return FactoryFrame(mark); }});
+    out.push_back({std::string("forest/gate_door_") + MarkSuffix(mark), [mark] { return ForestDoor(mark); }});
+    out.push_back({std::string("factory/gate_door_") + MarkSuffix(mark), FactoryDoor});
   }
   out.push_back({"cage", Cage});
   out.push_back({"portal_a", [] { return Portal(palette::kPortalA); }});

@@ -68,6 +68,23 @@ Texture Beam(Color color, float pulse) {
   return p.Finish();
 }
 
+// A laser reads as deadly: a wide soft glow in its colour around a saturated
+// band and a white-hot core, brighter than any light beam.
+Texture LaserBeam(Color color) {
+  Painter p({1.0f, 0.25f}, kPpu);
+  for (const float side : {1.0f, -1.0f}) {
+    const float edge = 0.125f * side;
+    const Vec2 lo{-0.5f, side > 0.0f ? 0.0f : edge}, hi{0.5f, side > 0.0f ? edge : 0.0f};
+    p.Rect(lo, hi, Fill::Linear({0.0f, edge}, color.WithAlpha(0.0f), {0.0f, 0.04f * side}, color.WithAlpha(0.75f)));
+  }
+  p.Rect({-0.5f, -0.04f}, {0.5f, 0.04f}, Fill::Solid(color));
+  p.Rect({-0.5f, -0.022f}, {0.5f, 0.022f}, Fill::Solid(Color::Hex(0xFFB8B8)));
+  p.Rect({-0.5f, -0.01f}, {0.5f, 0.01f}, Fill::Solid(pal::kWhite));
+  for (float x : {-0.25f, 0.25f})
+    p.Ellipse({x, 0.0f}, {0.16f, 0.03f}, Fill::Solid(pal::kWhite.WithAlpha(0.6f)).Atop());
+  return p.Finish();
+}
+
 Texture Thread() {
   Painter p({0.5f, 0.125f}, kPpu);
   p.Rect({-0.25f, -0.03f}, {0.25f, 0.03f}, Fill::Solid(Color::Hex(0xE8EEF5)));
@@ -120,7 +137,7 @@ void AddEffectArt(RecipeList& out) {
   out.push_back({"fx/puff", Puff});
   out.push_back({"fx/streak", Streak});
   out.push_back({"fx/confetti", Confetti});
-  out.push_back({"line/laser", [] { return Beam(palette::kLaser, 0.55f); }});
+  out.push_back({"line/laser", [] { return LaserBeam(palette::kLaser); }});
   out.push_back({"line/light", [] { return Beam(palette::kLight, 0.35f); }});
   out.push_back({"line/thread", Thread});
   out.push_back({"line/track", Track});

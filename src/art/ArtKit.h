@@ -80,5 +80,6 @@ void AddPropArt(RecipeList& out);
 void AddCharacterArt(RecipeList& out);
 void AddBackgroundArt(RecipeList& out);
 void AddEffectArt(RecipeList& out);
+void AddControlArt(RecipeList& out);
 
 }  // namespace art

@@ -8,8 +8,9 @@
 namespace art {
 namespace {
 
-constexpr std::array<std::string_view, 7> kThemed = {"ground",   "wall",      "platform",  "cover",
-                                                     "gate_red", "gate_blue", "background"};
+constexpr std::array<std::string_view, 11> kThemed = {
+    "ground",         "wall",           "platform",      "cover",          "gate_red",  "gate_blue",
+    "gate_frame_red", "gate_frame_blue", "gate_door_red", "gate_door_blue", "background"};
 
 RecipeList AllRecipes() {
   RecipeList out;
@@ -23,6 +24,7 @@ RecipeList AllRecipes() {
   AddCharacterArt(out);
   AddBackgroundArt(out);
   AddEffectArt(out);
+  AddControlArt(out);
   return out;
 }
 

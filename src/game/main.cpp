@@ -9,6 +9,7 @@
 #include "platform/app/ExitCode.h"
 #include "platform/storage/DataDirectory.h"
 #include "services/GameServices.h"
+#include "ui/widgets/ControlNames.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ int CheckLevel(engine::Settings settings) {
 int Run(int argc, char** argv) {
   const engine::CommandLine::Result cli = engine::CommandLine::Parse(argc, argv, GameSettings::kOptions);
   switch (cli.action) {
-    case engine::CommandLine::Action::Help: std::cout << engine::CommandLine::Usage(GameSettings::kOptions); return engine::kExitOk;
+    case engine::CommandLine::Action::Help:
+      std::cout << engine::CommandLine::Usage(GameSettings::kOptions) << '\n' << ControlNames::HelpText();
+      return engine::kExitOk;
     case engine::CommandLine::Action::Version: std::cout << engine::CommandLine::VersionLine() << '\n'; return engine::kExitOk;
     case engine::CommandLine::Action::Error: std::cerr << "twinroll: " << cli.error << '\n'; return engine::kExitBadInput;
     case engine::CommandLine::Action::Run: break;

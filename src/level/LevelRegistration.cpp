@@ -4,6 +4,7 @@
 #include "level/CoinCollector.h"
 #include "level/GamePlayController.h"
 #include "level/KeyCollector.h"
+#include "level/TouchControls.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/MethodRegistry.h"
 
@@ -23,6 +24,7 @@ void RegisterLevelComponents() {
   components.Register<CoinCollector>();
   components.Register<CheckPoint>();
   components.Register<GamePlayController>();
+  components.Register<TouchControls>();
   static const bool methodsAdded = (RegisterMethods(engine::data::MethodRegistry::Global()), true);
   (void)methodsAdded;
 }

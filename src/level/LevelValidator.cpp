@@ -1,10 +1,12 @@
 #include "level/LevelValidator.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
 #include "characters/CharacterController.h"
+#include "level/CheckPoint.h"
 #include "level/GamePlayController.h"
 #include "level_elements/doors/Cage.h"
 #include "level_elements/doors/KeyedGate.h"
@@ -19,6 +21,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextLabel.h"
 
 namespace {
 
@@ -139,6 +143,32 @@ void CheckSwitches(Report& report, const engine::Scene& scene) {
   for (const JoyStickSwitch* lever : AllOf<JoyStickSwitch>(scene)) CheckOneTimeLever(report, *lever);
 }
 
+// What the player needs to see at the start (keys, exits, checkpoints, hints)
+// must not start under the touch controls' band: the strip of the view, at
+// the camera's rest position, that the rig counts as covered.
+void CheckControlBand(Report& report, const engine::Scene& scene) {
+  for (const engine::CameraFollow* rig : AllOf<engine::CameraFollow>(scene)) {
+    const auto* camera = rig->GetComponent<engine::Camera>();
+    if (!camera || rig->bottomCover <= 0.0f) continue;
+    const engine::Vec2 at = rig->transform().position().xy();
+    const float halfHeight = rig->viewHalfHeight();
+    const float halfWidth = halfHeight * rig->viewAspect();
+    const float bandTop = at.y - halfHeight + rig->bottomCover * 2.0f * halfHeight;
+    auto check = [&](const engine::Component& c, const char* what) {
+      const engine::Vec2 p = c.transform().position().xy();
+      if (std::abs(p.x - at.x) > halfWidth || p.y < at.y - halfHeight || p.y >= bandTop) return;
+      report.Warn("object " + Quoted(PathOf(c.gameObject())) + ": " + what +
+                  " starts under the touch controls (the bottom of the view at the camera's start)");
+    };
+    for (const DoorKey* k : AllOf<DoorKey>(scene)) check(*k, "a key");
+    for (const KeyedGate* g : AllOf<KeyedGate>(scene)) check(*g, "an exit");
+    for (const Cage* g : AllOf<Cage>(scene)) check(*g, "an exit");
+    for (const CheckPoint* cp : AllOf<CheckPoint>(scene)) check(*cp, "a checkpoint");
+    for (const engine::TextLabel* hint : AllOf<engine::TextLabel>(scene)) check(*hint, "a hint");
+    return;
+  }
+}
+
 }  // namespace
 
 std::string LevelValidator::AssetDirOf(const std::string& file) {
@@ -178,5 +208,6 @@ std::vector<LevelValidator::Finding> LevelValidator::Check(engine::Engine& engin
   CheckExitsAndKeys(report, scene);
   CheckHazards(report, scene);
   CheckSwitches(report, scene);
+  CheckControlBand(report, scene);
   return report.Take();
 }

@@ -14,6 +14,8 @@
 #include "characters/CharacterController.h"
 #include "game/GameRegistration.h"
 #include "level/GamePlayController.h"
+#include "level/TouchControls.h"
+#include "ui/widgets/CustomButton.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioListener.h"
@@ -27,6 +29,7 @@
 #include "player/Config.h"
 #include "player/UserDataController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/popups/GamePlayPopupController.h"
 #include "support/BackKeySources.h"
 #include "support/TestPaths.h"
@@ -179,13 +182,52 @@ TEST_F(LevelScene, TheControlsKeepTheirCornersAtEveryScreenSize) {
       EXPECT_EQ(centre.x < w * 0.5f, c.left);
       EXPECT_EQ(centre.y < h * 0.5f, c.top) << "screen y points down";
       if (std::string(c.name) == "Jump") {
-        EXPECT_NEAR((hi.y - lo.y) / h, 150.0f / 720.0f, 0.01f);
+        EXPECT_NEAR((hi.y - lo.y) / h, 128.0f / 720.0f, 0.01f) << "thumb-sized: 128 of the 720 units at any screen";
       }
       for (const auto& [otherLo, otherHi] : boxes)
         EXPECT_FALSE(lo.x < otherHi.x && otherLo.x < hi.x && lo.y < otherHi.y && otherLo.y < hi.y) << "overlaps";
       boxes.emplace_back(lo, hi);
     }
   }
+}
+
+// The touch controls fade out at the first key or pad press and come back at
+// the first touch; while they show, the camera rig counts their band (24 +
+// 128 of the 720 units) as covered, and the key still works the hidden button.
+TEST_F(LevelScene, TheTouchControlsHideAfterAKeyOrAPadAndShowAtATouch) {
+  auto* controls = engine.scenes().activeScene().FindObjectOfType<TouchControls>();
+  ASSERT_NE(controls, nullptr);
+  ASSERT_TRUE(controls->group && controls->rig);
+  const auto alpha = [&] { return controls->group->alpha; };
+  EXPECT_TRUE(controls->shown());
+  EXPECT_FLOAT_EQ(alpha(), 0.8f);
+  EXPECT_NEAR(controls->rig->bottomCover, 152.0f / 720.0f, 1e-3f);
+
+  const float blueStart = X(blue());
+  Hold(Key::Right, true);
+  engine.StepFrames(20);
+  EXPECT_FALSE(controls->shown());
+  EXPECT_FLOAT_EQ(alpha(), 0.0f) << "faded out in 0.2 s";
+  EXPECT_FLOAT_EQ(controls->rig->bottomCover, 0.0f);
+  Hold(Key::Right, false);
+  EXPECT_GT(X(blue()), blueStart + 1.0f) << "the key still rolls the ball";
+
+  engine::Input(engine).Push(InputEvent::PointerDown(1, {640, 200}));
+  engine.StepFrames(20);
+  engine::Input(engine).Push(InputEvent::PointerUp(1, {640, 200}));
+  engine.Step();
+  EXPECT_TRUE(controls->shown());
+  EXPECT_FLOAT_EQ(alpha(), 0.8f);
+
+  engine::Input(engine).Push(InputEvent::PadButtonChange(0, engine::GamepadButton::West, true));
+  engine.StepFrames(20);
+  EXPECT_FALSE(controls->shown()) << "a pad button hides them too";
+  // A finger on a hidden button both presses it and shows them again.
+  const engine::Vec2 left = level->moveLeft->GetComponent<engine::ui::RectTransform>()->ScreenCenter();
+  engine::Input(engine).Push(InputEvent::PointerDown(2, left));
+  engine.StepFrames(20);
+  EXPECT_TRUE(controls->shown());
+  EXPECT_EQ(level->controlCharacter->movement->moveDirection, MoveDirection::Left) << "the hidden button took the touch";
 }
 
 TEST_F(LevelScene, RightMovesTheBallUnderControlAndTabHandsControlToTheOther) {
@@ -197,7 +239,7 @@ TEST_F(LevelScene, RightMovesTheBallUnderControlAndTabHandsControlToTheOther) {
   Hold(Key::Right, false);
   EXPECT_GT(X(blue()), blueStart + 3.0f) << "a second of Right rolls the blue ball on";
   EXPECT_NEAR(X(red()), redStart, 0.01f);
-  engine.StepFrames(60);  // brakes to a stop; the camera catches up
+  engine.StepFrames(180);  // brakes to a stop; the camera and its look-ahead settle
   EXPECT_NEAR(cameraPosition().x, X(blue()), 0.1f) << "the camera follows the blue ball";
   EXPECT_EQ(Roots("DustRight"), 0) << "a played effect removes itself";
 

@@ -13,3 +13,9 @@ foreach(option --scene --headless --frames --data-dir --seed --input --record --
     message(FATAL_ERROR "--help does not list ${option}:\n${OUT}")
   endif()
 endforeach()
+# It ends with how to play: the goal, F11, and the controls of every kind of input.
+string(FIND "${OUT}" "  --version" options_end)
+string(FIND "${OUT}" "controls (keyboard | gamepad | touch):" controls_at)
+if(controls_at LESS options_end OR NOT OUT MATCHES "F11: fullscreen" OR NOT OUT MATCHES "jump[^\n]*Space[^\n]*South button")
+  message(FATAL_ERROR "--help does not end with the controls:\n${OUT}")
+endif()

@@ -130,4 +130,36 @@ TEST_F(LevelValidatorTest, HazardsWithoutACheckpointPlatesWithoutAPlatformAndStu
   }
 }
 
+// At the camera's rest position (here at the origin, size 5: the view runs
+// from -5 to 5 and the band covers its bottom quarter, up to -2.5) a key, an
+// exit, a checkpoint or a hint under the band is warned about; above the band,
+// or with no band, nothing is.
+TEST_F(LevelValidatorTest, WhatStartsUnderTheTouchControlsIsWarnedAbout) {
+  const std::string banded = Replaced(kLevel, R"({"type": "CameraFollow"})", R"({"type": "CameraFollow", "bottomCover": 0.25})");
+  const struct {
+    const char* what;
+    const char* object;
+    bool warned;
+  } cases[] = {
+      {"key under the band", R"({"id": "k", "position": [3, -4], "components": [{"type": "DoorKey", "collisionTag": "Red"}]})", true},
+      {"exit under the band", R"({"id": "k", "position": [-6, -3], "components": [{"type": "BasicGate", "collisionTags": ["Red"]}]})", true},
+      {"checkpoint under the band", R"({"id": "k", "position": [0, -2.6], "components": [{"type": "CheckPoint"}]})", true},
+      {"hint under the band", R"({"id": "k", "position": [1, -3], "components": [{"type": "TextLabel", "text": "jump"}]})", true},
+      {"key just above it", R"({"id": "k", "position": [3, -2.4], "components": [{"type": "DoorKey", "collisionTag": "Red"}]})", false},
+      {"key off to the side", R"({"id": "k", "position": [30, -4], "components": [{"type": "DoorKey", "collisionTag": "Red"}]})", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto findings = Check(Replaced(banded, R"(  {"id": "redKey")", std::string("  ") + c.object + R"(,
+  {"id": "redKey")"));
+    EXPECT_FALSE(LevelValidator::HasErrors(findings)) << Joined(findings);
+    const bool warned = Joined(findings).find("\"k\": ") != std::string::npos &&
+                        Joined(findings).find("under the touch controls") != std::string::npos;
+    EXPECT_EQ(warned, c.warned) << Joined(findings);
+  }
+  const auto unbanded = Check(Replaced(kLevel, R"(  {"id": "redKey")", R"(  {"id": "k", "position": [3, -4], "components": [{"type": "DoorKey", "collisionTag": "Red"}]},
+  {"id": "redKey")"));
+  EXPECT_EQ(Joined(unbanded).find("under the touch controls"), std::string::npos) << Joined(unbanded);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "level_elements/doors/BasicGate.h"
 #include "level_elements/doors/Cage.h"
+#include "level_elements/doors/GateDoorLook.h"
 #include "level_elements/doors/GateFactory.h"
 #include "level_elements/doors/Portal.h"
 #include "platform/data/ComponentRegistry.h"
@@ -21,6 +22,7 @@ void RegisterDoorComponents() {
   components.Register<BasicGate>();
   components.Register<GateFactory>();
   components.Register<Cage>();
+  components.Register<GateDoorLook>();
   components.Register<Portal>();
   static const bool methodsAdded = (RegisterMethods(engine::data::MethodRegistry::Global()), true);
   (void)methodsAdded;

@@ -120,7 +120,7 @@ bool Application::StepFrame() {
 
 int Application::RunHeadless() {
   const int frames = settings_.frames.value_or(Settings::kDefaultHeadlessFrames);
-  for (int i = 0; i < frames; ++i)
+  for (int i = 0; i < frames && !engine_.quitRequested(); ++i)
     if (!StepFrame()) return kExitBadInput;
   return Finish(kExitOk);
 }
@@ -128,10 +128,11 @@ int Application::RunHeadless() {
 int Application::RunWindow() {
   FramePacer pacer(Now());
   int framesRun = 0;
-  while (!window_->closeRequested() && !FrameLimitReached(framesRun)) {
+  while (!window_->closeRequested() && !engine_.quitRequested() && !FrameLimitReached(framesRun)) {
     const int due = pacer.FramesDue(Now());
     if (due == 0) window_->PollEvents();  // the input hook only runs inside a frame
-    for (int i = 0; i < due && !window_->closeRequested() && !FrameLimitReached(framesRun); ++i) {
+    for (int i = 0; i < due && !window_->closeRequested() && !engine_.quitRequested() && !FrameLimitReached(framesRun);
+         ++i) {
       // One picture per batch of catch-up frames.
       renderThisFrame_ = i == due - 1 || FrameLimitReached(framesRun + 1);
       ++framesRun;

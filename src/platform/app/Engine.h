@@ -57,6 +57,14 @@ class Engine {
   bool Step();
   bool StepFrames(int frames);
 
+  // Asks the program around the engine to end after this frame (the desktop's
+  // quit); canQuit is false where the system owns the app's lifetime (phones).
+  bool canQuit = true;
+  void RequestQuit() {
+    if (canQuit) quitRequested_ = true;
+  }
+  bool quitRequested() const { return quitRequested_; }
+
  private:
   static void RunHooks(const std::vector<std::function<void()>>& hooks);
 
@@ -67,6 +75,7 @@ class Engine {
   TaskScheduler tasks_;
   RoutineScheduler routines_;
   FrameHooks hooks_;
+  bool quitRequested_ = false;
   data::AssetDatabase assets_;  // outlives the scenes that refer to its assets
   SceneManager scenes_;  // last: scenes are torn down while the schedulers still exist
 };

@@ -36,6 +36,8 @@ void CameraFollow::Fields(data::FieldVisitor& f) {
   f("boundaries", boundaries);
   f("aspect", aspect);
   f("centerOnStart", centerOnStart);
+  f("framing", framing);
+  f("bottomCover", bottomCover);
 }
 
 void CameraFollow::AddTarget(Ref<Transform> target, float horizontalInfluence, float verticalInfluence, Vec2 offset) {
@@ -76,26 +78,75 @@ float CameraFollow::viewHalfHeight() const {
 
 float CameraFollow::viewAspect() const { return aspect > 0.0f ? aspect : Input(engine()).screenAspect(); }
 
+float CameraFollow::CoveredHeight() const { return std::clamp(bottomCover, 0.0f, 1.0f) * 2.0f * viewHalfHeight(); }
+
 Vec2 CameraFollow::ClampToBoundaries(Vec2 center) const {
   const float halfHeight = viewHalfHeight();
-  return boundaries.Clamp(center, halfHeight * viewAspect(), halfHeight);
+  NumericBoundaries limits = boundaries;
+  limits.bottomBoundary -= CoveredHeight();
+  return limits.Clamp(center, halfHeight * viewAspect(), halfHeight);
+}
+
+const Transform* CameraFollow::FramedTarget() const {
+  if (!framing.enabled) return nullptr;
+  for (const CameraTarget& t : targets)
+    if (const Transform* tr = t.transform.get()) return tr;
+  return nullptr;
+}
+
+Vec2 CameraFollow::KeepTargetInView(Vec2 c) const {
+  const Transform* target = FramedTarget();
+  if (!target) return c;
+  const Vec2 t = target->position().xy();
+  const float halfHeight = viewHalfHeight();
+  const float halfWidth = halfHeight * viewAspect();
+  const float m = framing.keepInViewMargin;
+  if (halfWidth > m) c.x = std::clamp(c.x, t.x - halfWidth + m, t.x + halfWidth - m);
+  const float below = m + (framed_.get() == target ? framingState_.FallLead(framing, t) : 0.0f);
+  const float low = t.y - halfHeight + m;
+  const float high = t.y + halfHeight - CoveredHeight() - below;
+  if (low <= high) c.y = std::clamp(c.y, low, high);
+  return c;
+}
+
+void CameraFollow::ObserveTarget(float dt) {
+  const Transform* target = FramedTarget();
+  if (!target) return;
+  if (framed_.get() != target) {
+    framed_ = Ref<const Transform>(target);
+    framingState_.Reset(target->position().xy());
+    return;
+  }
+  framingState_.Observe(framing, target->position().xy(), dt);
 }
 
 Vec2 CameraFollow::Destination() const {
   // Without targets the camera holds still: its own position carries no offset.
   if (std::none_of(targets.begin(), targets.end(), [](const CameraTarget& t) { return static_cast<bool>(t.transform); }))
     return ClampToBoundaries(transform().position().xy());
-  return ClampToBoundaries(CurrentTargetPosition() + offset());
+  Vec2 to = CurrentTargetPosition() + offset();
+  if (const Transform* target = FramedTarget(); target && framingState_.known() && framed_.get() == target) {
+    const Vec2 at = target->position().xy();
+    to += framingState_.Focus(framing, at) - at;
+  }
+  return ClampToBoundaries(KeepTargetInView(to));
 }
 
 void CameraFollow::MoveTo(Vec2 center) {
-  const Vec2 c = ClampToBoundaries(center);
+  const Vec2 c = ClampToBoundaries(KeepTargetInView(center));
   transform().SetPosition({c.x, c.y, transform().position().z});
 }
 
-void CameraFollow::CenterOnTargets() { MoveTo(Destination()); }
+void CameraFollow::CenterOnTargets() {
+  if (const Transform* target = FramedTarget()) {
+    framed_ = Ref<const Transform>(target);
+    framingState_.Reset(target->position().xy());
+  }
+  MoveTo(Destination());
+}
 
 void CameraFollow::Step(float dt) {
+  ObserveTarget(dt);
   const Vec2 from = transform().position().xy();
   const Vec2 to = Destination();
   MoveTo({from.x + (to.x - from.x) * Closing(horizontalSmoothness, dt),

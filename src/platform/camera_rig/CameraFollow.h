@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/camera_rig/CameraFraming.h"
 #include "platform/camera_rig/CameraTarget.h"
 #include "platform/camera_rig/NumericBoundaries.h"
 #include "platform/data/FieldVisitor.h"
@@ -32,6 +33,14 @@ enum class CameraUpdateMode : int32_t {
 // In physics-step mode the rig moves in FixedUpdate, so it sees the bodies
 // where the previous step left them. Neither automatic mode moves while the
 // time scale is 0 (no physics steps, no scaled time).
+//
+// With framing enabled the rig frames its first live target as a side view
+// needs (see CameraFraming): a ground line and a vertical window, a
+// look-ahead, a lead below a fall, and the target kept inside the view.
+// bottomCover is the part of the view's height, from its bottom edge, that
+// on-screen controls hide: the target is kept above it, and the bottom
+// boundary limits the visible part above it rather than the view's edge, so
+// the level's floor stays clear of the controls.
 class CameraFollow final : public Component {
   TR_COMPONENT(CameraFollow)
 
@@ -45,6 +54,8 @@ class CameraFollow final : public Component {
   NumericBoundaries boundaries;
   float aspect = 0.0f;
   bool centerOnStart = false;
+  CameraFraming framing;
+  float bottomCover = 0.0f;  // 0..1 of the view's height
 
   void Fields(data::FieldVisitor& f) override;
 
@@ -71,8 +82,13 @@ class CameraFollow final : public Component {
   // One smoothing step of dt seconds, whatever the update mode.
   void Step(float dt);
 
-  // The camera centre moved so that the view stays inside the boundaries.
+  // The camera centre moved so that the view stays inside the boundaries
+  // (the bottom one measured at the top of the covered band).
   Vec2 ClampToBoundaries(Vec2 center) const;
+  // The camera centre moved so that the framed target stays in the visible
+  // part of the view; unchanged without framing or a live target.
+  Vec2 KeepTargetInView(Vec2 center) const;
+  const CameraFramingState& framingState() const { return framingState_; }
   float viewAspect() const;
   float viewHalfHeight() const;
 
@@ -83,6 +99,13 @@ class CameraFollow final : public Component {
 
  private:
   void MoveTo(Vec2 center);
+  const Transform* FramedTarget() const;
+  // Feeds the framing the target's new position after dt seconds.
+  void ObserveTarget(float dt);
+  float CoveredHeight() const;
+
+  CameraFramingState framingState_;
+  Ref<const Transform> framed_;
 };
 
 }  // namespace engine

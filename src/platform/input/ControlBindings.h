@@ -18,7 +18,7 @@ namespace engine {
 //   moveRight     Right, D, pad d-pad right, left stick right
 //   jump          Space, W, Up, pad South
 //   changeTarget  Tab, Q, pad West, pad North
-//   pauseButton   pad Start (Escape reaches it as the back key, see InputSystem)
+//   pauseButton   pad Start (Escape, pad Back and East reach it as the back key, see InputSystem)
 //   joyStick      Shift + arrows, right stick, mouse right-drag
 class ControlBindings {
  public:

@@ -7,7 +7,15 @@ namespace engine {
 void InputState::BeginFrame() {
   pressed_.reset();
   released_.reset();
+  pointerPressed_ = false;
   for (Pad& pad : pads_) pad.pressed.reset();
+}
+
+bool InputState::AnyPressThisFrame() const {
+  if (pressed_.any() || pointerPressed_) return true;
+  for (const Pad& pad : pads_)
+    if (pad.pressed.any()) return true;
+  return false;
 }
 
 bool InputState::Apply(const InputEvent& e) {
@@ -15,7 +23,10 @@ bool InputState::Apply(const InputEvent& e) {
     case InputEventType::Key: return ApplyKey(e);
     case InputEventType::PointerDown:
     case InputEventType::PointerMove:
-    case InputEventType::PointerUp: return ApplyPointer(e);
+    case InputEventType::PointerUp:
+      if (!ApplyPointer(e)) return false;
+      if (e.type == InputEventType::PointerDown) pointerPressed_ = true;
+      return true;
     case InputEventType::PadButton: return ApplyPadButton(e);
     case InputEventType::PadAxis: return ApplyPadAxis(e);
     case InputEventType::Screen: return ApplyScreen(e);

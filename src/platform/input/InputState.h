@@ -44,6 +44,9 @@ class InputState {
   // The pad's value, or for pad < 0 the value of largest magnitude among pads.
   float GetPadAxis(GamepadAxis axis, int pad = -1) const;
 
+  // A key, a pad button, a mouse button or a finger went down this frame.
+  bool AnyPressThisFrame() const;
+
   // Touch fingers while down; the mouse (pointer 0) once it has moved or pressed.
   const std::map<int, Pointer>& pointers() const { return pointers_; }
 
@@ -73,6 +76,7 @@ class InputState {
   std::bitset<CodeCount<MouseButton>()> mouseHeld_;
   std::array<Vec2, CodeCount<MouseButton>()> mousePress_{};
   Pointer mouse_;
+  bool pointerPressed_ = false;  // this frame
   std::map<int, Pointer> pointers_;
   std::array<Pad, kMaxPads> pads_{};
   int width_ = kDefaultWidth;

@@ -94,7 +94,25 @@ void InputSystem::Apply(const InputEvent& e) {
   const TimedInputEvent timed{engine_.time().frameCount(), e};
   if (recorder_) recorder_->Write(timed);
   if (onApplied) onApplied(timed);
+  NoteKind(e);
   Route(e);
+}
+
+void InputSystem::NoteKind(const InputEvent& e) {
+  switch (e.type) {
+    case InputEventType::Key:
+      if (e.down) lastKind_ = InputKind::Keyboard;
+      break;
+    case InputEventType::PointerDown: lastKind_ = InputKind::Touch; break;
+    case InputEventType::PadButton:
+      if (e.down) lastKind_ = InputKind::Gamepad;
+      break;
+    case InputEventType::PadAxis:
+      // A resting stick drifts a little; only a real push counts.
+      if (e.value > kPadKindThreshold || e.value < -kPadKindThreshold) lastKind_ = InputKind::Gamepad;
+      break;
+    default: break;
+  }
 }
 
 void InputSystem::Route(const InputEvent& e) {

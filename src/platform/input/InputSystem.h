@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/input/ControlBindings.h"
+#include "platform/input/InputKind.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputState.h"
 #include "platform/input/PointerRouter.h"
@@ -47,6 +48,10 @@ class InputSystem {
   // was released this frame: it acts on release, not while held.
   bool backReleased() const { return backReleased_; }
   float screenAspect() const;
+  // The kind of the last press: a finger or mouse button (Touch, also before any
+  // input), a key, or a pad button or stick pushed past kPadKindThreshold.
+  InputKind lastInputKind() const { return lastKind_; }
+  static constexpr float kPadKindThreshold = 0.5f;
   // Through the main camera; without one, through a camera of size 5 at the origin.
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 WorldToScreen(Vec2 world) const;
@@ -91,6 +96,7 @@ class InputSystem {
   void Route(const InputEvent& e);
   void RoutePointer(const InputEvent& e);
   static bool IsBackRelease(const InputEvent& e);
+  void NoteKind(const InputEvent& e);
   void HandleBack();
 
   Engine& engine_;
@@ -102,6 +108,7 @@ class InputSystem {
   std::vector<BackEntry> backHandlers_;
   int nextBackId_ = 1;
   bool backReleased_ = false;
+  InputKind lastKind_ = InputKind::Touch;
   std::unique_ptr<InputRecorder> recorder_;
 };
 

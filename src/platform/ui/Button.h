@@ -15,6 +15,7 @@ class Button final : public Selectable {
 
   void Fields(data::FieldVisitor& f) override;
 
+  bool navigable() const override { return true; }
   void OnPointerClick(const PointerEventData& data) override;
 };
 

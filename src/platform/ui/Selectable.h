@@ -52,6 +52,9 @@ class Selectable : public Component, public IPointerHandler {
   State state() const;
   bool isPointerInside() const { return !inside_.empty(); }
   bool isPointerDown() const { return !down_.empty(); }
+  // Whether keyboard and pad focus can land on it and press it (buttons and
+  // toggles; a slider is worked by dragging).
+  virtual bool navigable() const { return false; }
 
   void OnPointerEnter(const PointerEventData& data) override;
   void OnPointerExit(const PointerEventData& data) override;

@@ -44,6 +44,7 @@ class Toggle final : public Selectable {
   // Leaves the old group and joins the new one (null: none).
   void SetGroup(ToggleGroup* group);
 
+  bool navigable() const override { return true; }
   void OnPointerClick(const PointerEventData& data) override;
 
  protected:

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/PointerEvents.h"
@@ -58,6 +59,7 @@ void RegisterUiComponents() {
   registry.Register<ui::Joystick>();
   registry.Register<ui::PointerEvents>();
   registry.Register<ui::BackKeyListener>();
+  registry.Register<ui::FocusGroup>();
   ui::UiArt::Register(TextureLibrary::Global());
   static const bool methodsAdded = (RegisterUiMethods(data::MethodRegistry::Global()), true);
   (void)methodsAdded;

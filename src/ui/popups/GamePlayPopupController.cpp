@@ -14,6 +14,7 @@ void GamePlayPopupController::Fields(engine::data::FieldVisitor& f) {
   f("pausePopup", pausePopup);
   f("losePopup", losePopup);
   f("notificationInGame", notificationInGame);
+  f("howToPlayPopup", howToPlayPopup);
 }
 
 void GamePlayPopupController::ShowPausePopup() {
@@ -27,4 +28,8 @@ void GamePlayPopupController::ShowLosePopup() {
 void GamePlayPopupController::ShowNotificationText(const std::string& description) {
   Open<NotificationInGame>(notificationInGame, WhenOpen::Reopen,
                            [&description](NotificationInGame& popup) { popup.Initialized(description); });
+}
+
+void GamePlayPopupController::ShowHowToPlayPopup() {
+  Open<HowToPlayPopup>(howToPlayPopup, WhenOpen::Ignore, [](HowToPlayPopup& popup) { popup.Initialized(); });
 }

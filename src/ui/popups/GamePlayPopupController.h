@@ -4,6 +4,7 @@
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Ref.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/HowToPlayPopup.h"
 #include "ui/popups/LosePopup.h"
 #include "ui/popups/NotificationInGame.h"
 #include "ui/popups/PausePopup.h"
@@ -19,6 +20,7 @@ class GamePlayPopupController final : public PopupController {
   engine::Ref<PausePopup> pausePopup;
   engine::Ref<LosePopup> losePopup;
   engine::Ref<NotificationInGame> notificationInGame;
+  engine::Ref<HowToPlayPopup> howToPlayPopup;
 
   // The first manager created in the scene; null in a scene without one.
   static GamePlayPopupController* Instance() { return _instance().get(); }
@@ -31,6 +33,8 @@ class GamePlayPopupController final : public PopupController {
   void ShowLosePopup();
   // The rewarded-ad gate's notice in levels.
   void ShowNotificationText(const std::string& description);
+  // The pause screen's "How to play" page, over it; nothing while it is open.
+  void ShowHowToPlayPopup();
 
  protected:
   void Awake() override;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/app/Engine.h"
+
 engine::Ref<MenuPopupController>& MenuPopupController::_instance() {
   static engine::Ref<MenuPopupController> instance;
   return instance;
@@ -25,6 +27,7 @@ void MenuPopupController::Fields(engine::data::FieldVisitor& f) {
   f("ratingPopup", ratingPopup);
   f("dailyGiftPopup", dailyGiftPopup);
   f("giftPopup", giftPopup);
+  f("quitPopup", quitPopup);
 }
 
 void MenuPopupController::ShowWinPopup() {
@@ -72,3 +75,13 @@ void MenuPopupController::ShowRatingPopup() {
 void MenuPopupController::ShowDailyGiftPopup() { Open(dailyGiftPopup, WhenOpen::Ignore); }
 
 void MenuPopupController::ShowGiftPopup() { Open(giftPopup, WhenOpen::Ignore); }
+
+void MenuPopupController::ShowQuitPopup() {
+  Open<QuitPopup>(quitPopup, WhenOpen::Ignore, [](QuitPopup& popup) { popup.Initialized(); });
+}
+
+bool MenuPopupController::BackWithNoPopup() {
+  if (!engine().canQuit || !quitPopup) return false;
+  ShowQuitPopup();
+  return true;
+}

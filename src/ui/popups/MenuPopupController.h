@@ -12,6 +12,7 @@
 #include "ui/popups/PurchaseSuccessPopup.h"
 #include "ui/popups/PurchaseSuccessPopupWithDoubleValue.h"
 #include "ui/popups/PurchaseType.h"
+#include "ui/popups/QuitPopup.h"
 #include "ui/popups/RatingPopup.h"
 #include "ui/popups/WinPopup.h"
 
@@ -38,6 +39,7 @@ class MenuPopupController final : public PopupController {
   engine::Ref<RatingPopup> ratingPopup;
   engine::Ref<BasePopup> dailyGiftPopup;
   engine::Ref<BasePopup> giftPopup;
+  engine::Ref<QuitPopup> quitPopup;
 
   // The first manager created in the scene; null in a scene without one.
   static MenuPopupController* Instance() { return _instance().get(); }
@@ -60,9 +62,14 @@ class MenuPopupController final : public PopupController {
   void ShowRatingPopup();
   void ShowDailyGiftPopup();
   void ShowGiftPopup();
+  // "Quit?"; nothing while it is open.
+  void ShowQuitPopup();
 
  protected:
   void Awake() override;
+  // The back key in the menu with nothing open asks whether to quit, where the
+  // game may end itself; elsewhere it passes on.
+  bool BackWithNoPopup() override;
 
  private:
   static engine::Ref<MenuPopupController>& _instance();

@@ -7,6 +7,7 @@
 #include "level/GamePlayController.h"
 #include "level/GameState.h"
 #include "level/LoadSceneController.h"
+#include "ui/popups/GamePlayPopupController.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -42,6 +43,7 @@ void PausePopup::Fields(engine::data::FieldVisitor& f) {
   f("homeButton", homeButton);
   f("restartButton", restartButton);
   f("skipButton", skipButton);
+  f("howToPlayButton", howToPlayButton);
 }
 
 void PausePopup::Init() {
@@ -97,6 +99,11 @@ void PausePopup::RegisterButtons() {
   onClick(restartButton, &PausePopup::Restart);
   onClick(homeButton, &PausePopup::Home);
   onClick(skipButton, &PausePopup::Skip);
+  onClick(howToPlayButton, &PausePopup::HowToPlay);
+}
+
+void PausePopup::HowToPlay() {
+  if (GamePlayPopupController* popups = GamePlayPopupController::Instance()) popups->ShowHowToPlayPopup();
 }
 
 void PausePopup::Restart() {

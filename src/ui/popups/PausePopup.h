@@ -31,6 +31,7 @@ class PausePopup final : public BasePopup {
   engine::Ref<engine::ui::Button> homeButton;
   engine::Ref<engine::ui::Button> restartButton;
   engine::Ref<engine::ui::Button> skipButton;
+  engine::Ref<engine::ui::Button> howToPlayButton;  // opens the how to play page over the pause
 
   void Fields(engine::data::FieldVisitor& f) override;
 
@@ -46,6 +47,7 @@ class PausePopup final : public BasePopup {
   void Restart();
   void Home();
   void Skip();
+  void HowToPlay();
   void ForceWin();
 
   bool _isInit = false;

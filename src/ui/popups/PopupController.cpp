@@ -86,7 +86,7 @@ engine::TextureRef PopupController::GetBackgroundImg() const {
 bool PopupController::OutsideClick() {
   if (_stackPopup.empty()) {
     LockScene(false);
-    return false;
+    return BackWithNoPopup();
   }
   if (BasePopup* top = TopPopup()) top->OnBackKey();
   return true;

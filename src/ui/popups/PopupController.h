@@ -58,7 +58,7 @@ class PopupController : public engine::Component {
   // The backdrop picture for the player's current level.
   engine::TextureRef GetBackgroundImg() const;
   // The back key's step: with no popup open, releases the scene lock and
-  // returns false (the key goes on: in a level, to the pause button);
+  // returns BackWithNoPopup() (false: the key goes on; in a level, to the pause button);
   // otherwise closes the top popup, which stays stacked until its closing
   // animation ends, and returns true.
   bool OutsideClick();
@@ -76,6 +76,9 @@ class PopupController : public engine::Component {
   void OnDisable() override;
 
   enum class WhenOpen { Reopen, Ignore };
+
+  // The back key with no popup open, after the scene lock is released; true takes it.
+  virtual bool BackWithNoPopup() { return false; }
 
   // One show operation: with `whenOpen` Ignore, nothing happens while the
   // popup is open (a popup already closing counts as gone: it is shown

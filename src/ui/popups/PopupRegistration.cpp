@@ -8,6 +8,7 @@
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/CongratsPopup.h"
 #include "ui/popups/GamePlayPopupController.h"
+#include "ui/popups/HowToPlayPopup.h"
 #include "ui/popups/MenuPopupController.h"
 #include "ui/popups/LosePopup.h"
 #include "ui/popups/NotEnoughCoinPopup.h"
@@ -16,6 +17,7 @@
 #include "ui/popups/PausePopup.h"
 #include "ui/popups/PurchaseSuccessPopup.h"
 #include "ui/popups/PurchaseSuccessPopupWithDoubleValue.h"
+#include "ui/popups/QuitPopup.h"
 #include "ui/popups/RatingPopup.h"
 #include "ui/popups/WinPopup.h"
 
@@ -58,6 +60,8 @@ void RegisterPopupComponents() {
   components.Register<PurchaseSuccessPopupWithDoubleValue>();
   components.Register<CongratsPopup>();
   components.Register<RatingPopup>();
+  components.Register<QuitPopup>();
+  components.Register<HowToPlayPopup>();
   components.Register<GamePlayPopupController>();
   components.Register<MenuPopupController>();
   static const bool once = (RegisterMethods(engine::data::MethodRegistry::Global()), ConnectNotices(), true);

@@ -2,6 +2,7 @@
 
 #include "level/LoadSceneController.h"
 #include "platform/app/Engine.h"
+#include "platform/input/InputSystem.h"
 #include "platform/tasks/TaskWait.h"
 #include "platform/ui/UiTween.h"
 #include "player/UserDataController.h"
@@ -20,6 +21,7 @@ void StartScene::Awake() {
 void StartScene::Start() {
   engine().time().SetTargetFrameRate(kTargetFrameRate);
   UserDataController::LoadUserData();
+  _recordLoaded = true;
   PlayJingle();
   // A missing piece only skips its own step: the menu still opens.
   if (!icon) {
@@ -47,9 +49,19 @@ void StartScene::ShowTitle() {
   });
 }
 
+void StartScene::Update() {
+  if (_recordLoaded && engine::Input(engine()).state().AnyPressThisFrame()) LeaveForMenu();
+}
+
+void StartScene::LeaveForMenu() {
+  if (_leaving) return;
+  _leaving = true;
+  LoadSceneController::LoadMenu(engine());
+}
+
 engine::Task StartScene::OpenMenu() {
   co_await engine::WaitSeconds(kTitleHold);
-  LoadSceneController::LoadMenu(engine());
+  LeaveForMenu();
 }
 
 engine::Task StartScene::PlayJingle() {

@@ -8,7 +8,8 @@
 #include "sound/SimpleAudio.h"
 
 // The first scene: the logo drops in, the title fades up, the jingle plays,
-// and the menu opens about five seconds in.
+// and the menu opens about five seconds in, or at once on a tap, a key or a
+// pad button once the player record has loaded.
 class StartScene final : public engine::Component {
   TR_COMPONENT(StartScene)
 
@@ -31,9 +32,14 @@ class StartScene final : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   void ShowTitle();
   engine::Task OpenMenu();
   engine::Task PlayJingle();
+  void LeaveForMenu();
+
+  bool _recordLoaded = false;
+  bool _leaving = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/data/MethodRegistry.h"
 #include "platform/ui/UiComponents.h"
 #include "ui/widgets/ButtonEffect.h"
+#include "ui/widgets/ControlHint.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/ToggleHelper.h"
 #include "ui/widgets/WidgetShowcase.h"
@@ -31,6 +32,7 @@ void RegisterWidgetComponents() {
   engine::RegisterUiComponents();
   auto& components = engine::data::ComponentRegistry::Global();
   components.Register<ButtonEffect>();
+  components.Register<ControlHint>();
   components.Register<CustomButton>();
   components.Register<ToggleHelper>();
   components.Register<WidgetShowcase>();

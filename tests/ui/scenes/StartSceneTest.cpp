@@ -1,8 +1,11 @@
 // The real start scene: logo, title, jingle, then the menu.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "SceneFileFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -45,6 +48,41 @@ TEST_F(StartSceneTest, TheJinglePlaysAbout450MillisecondsIn) {
   EXPECT_FALSE(JinglePlaying());
   Frames(5);
   EXPECT_TRUE(JinglePlaying());
+}
+
+// A tap, a key or a pad button skips the wait: the record is loaded when the
+// scene starts, so the menu opens at the next scene change, once.
+struct SkipCase {
+  const char* name;
+  engine::InputEvent press;
+};
+void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
+
+class StartSceneSkipTest : public StartSceneTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(StartSceneSkipTest, APressOpensTheMenuAtOnce) {
+  Frames(2);
+  engine::Input(engine).Push(GetParam().press);
+  Frames(1);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Menu"});
+  Frames(320);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Menu"}) << "the timed opening does not load it again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, StartSceneSkipTest,
+    ::testing::Values(SkipCase{"Tap", engine::InputEvent::PointerDown(1, {640, 360})},
+                      SkipCase{"MouseClick", engine::InputEvent::PointerDown(0, {100, 100})},
+                      SkipCase{"Key", engine::InputEvent::KeyChange(engine::Key::Enter, true)},
+                      SkipCase{"PadButton", engine::InputEvent::PadButtonChange(0, engine::GamepadButton::South, true)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartSceneTest, AReleaseOrAMoveDoesNotSkip) {
+  engine::Input(engine).Push(engine::InputEvent::PointerMove(0, {200, 200}));
+  Frames(2);
+  engine::Input(engine).Push(engine::InputEvent::PadAxisChange(0, engine::GamepadAxis::LeftX, 0.2f));
+  Frames(2);
+  EXPECT_TRUE(loaded.empty());
 }
 
 }  // namespace

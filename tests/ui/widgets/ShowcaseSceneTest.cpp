@@ -5,6 +5,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/FocusGroup.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/skeleton/SkeletonComponents.h"
@@ -86,6 +88,26 @@ TEST_F(ShowcaseSceneTest, LoadsAndItsWidgetsAnswer) {
   Frame({InputEvent::PointerMove(1, handle + Vec2{-200, 0})});
   Frame({InputEvent::PointerUp(1, handle + Vec2{-200, 0})});
   EXPECT_NE(TextOf("Volume value"), "7");
+}
+
+// Keys alone: the focus starts on "Open popup", Enter opens it, the popup's
+// own group takes the keys with its Close focused, and Enter closes it.
+TEST_F(ShowcaseSceneTest, EnterOpensAndClosesThePopupThroughTheFocus) {
+  ASSERT_TRUE(loaded) << engine.scenes().lastError();
+  const auto enter = [this] {
+    Frame({InputEvent::KeyChange(Key::Enter, true)});
+    Frame({InputEvent::KeyChange(Key::Enter, false)});
+  };
+  enter();
+  Frames(20);
+  GameObject* popup = scene().Find("Popup");
+  ASSERT_TRUE(popup);
+  FocusGroup* group = Focus(engine).ActiveGroup();
+  ASSERT_TRUE(group && group->focused());
+  EXPECT_EQ(group->focused()->gameObject().name, "Close");
+  enter();
+  Frames(20);
+  EXPECT_FALSE(popup->activeSelf());
 }
 
 TEST_F(ShowcaseSceneTest, TheBackKeyClosesThePopupFirst) {
