@@ -22,15 +22,38 @@ void RegisterEverything() {
   (void)done;
 }
 
+namespace {
+
+// Removes its folder when the process ends normally.
+struct FolderRemover {
+  std::filesystem::path folder;
+  ~FolderRemover() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+};
+
+}  // namespace
+
+std::filesystem::path ScratchFolder() {
+  // libFuzzer may end the process without running atexit handlers: CTest's
+  // runs name a folder of their own (TWINROLL_FUZZ_SCRATCH), emptied by the next run.
+  const char* scratch = std::getenv("TWINROLL_FUZZ_SCRATCH");
+  const std::filesystem::path folder =
+      scratch && *scratch ? std::filesystem::path(scratch) : std::filesystem::temp_directory_path();
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 const std::filesystem::path& AssetCopy() {
   static const std::filesystem::path root = [] {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("twinroll-fuzz-assets-" + std::to_string(::getpid()));
+    const fs::path dir = ScratchFolder() / ("twinroll-fuzz-assets-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::copy(TWINROLL_ASSET_DIR, dir, fs::copy_options::recursive);
-    std::atexit([] { std::error_code ec; fs::remove_all(AssetCopy(), ec); });
     return dir;
   }();
+  static const FolderRemover remover{root};  // made after root, so it goes first
   return root;
 }
 

@@ -13,6 +13,8 @@ namespace fuzz {
 // Components, methods and in-memory services, once per process.
 void RegisterEverything();
 
+// Where the targets keep their files: $TWINROLL_FUZZ_SCRATCH, else the temp folder.
+std::filesystem::path ScratchFolder();
 // A copy of the assets folder made on first use, removed at exit.
 const std::filesystem::path& AssetCopy();
 // Options of an engine that reads the copy.

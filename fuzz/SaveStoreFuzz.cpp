@@ -24,7 +24,7 @@ void Write(const fs::path& file, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const fs::path dir = fs::temp_directory_path() / ("twinroll-fuzz-save-" + std::to_string(::getpid()));
+  static const fs::path dir = fuzz::ScratchFolder() / ("twinroll-fuzz-save-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string_view text = fuzz::Text(data, size);
