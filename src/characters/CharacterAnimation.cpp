@@ -1,10 +1,11 @@
 #include "characters/CharacterAnimation.h"
 
 #include "characters/CharacterController.h"
-#include "platform/app/Engine.h"
-#include "platform/data/FieldVisitor.h"
 #include "characters/looks/BallAnimationNames.h"
 #include "characters/looks/BallLookList.h"
+#include "platform/app/Engine.h"
+#include "platform/data/FieldVisitor.h"
+#include "platform/object/WeakCall.h"
 #include "player/UserDataController.h"
 
 namespace {
@@ -40,18 +41,16 @@ void CharacterAnimation::TrySkin(std::string skin) {
   // Only one-shot animations hand on: every callback the ball sets belongs to one
   // (idle chain, die). A looping showcase or win track ending a loop would
   // otherwise re-run the die step and hide a ball that has already come back.
-  animation->AddCompleteListener([self = engine::Ref<CharacterAnimation>(this)](const engine::TrackEntry& entry) {
-    if (self && !entry.loop()) self->OnComplete();
-  });
+  animation->AddCompleteListener(engine::WeakCall(*this, [](CharacterAnimation& self, const engine::TrackEntry& entry) {
+    if (!entry.loop()) self.OnComplete();
+  }));
 }
 
 void CharacterAnimation::PlayIdle() {
   _forceStay = false;
   if (idles.empty()) return;
   const int pick = engine().random().Range(0, static_cast<int>(idles.size()));
-  PlayAnim(idles[static_cast<size_t>(pick)], 0, false, [self = engine::Ref<CharacterAnimation>(this)] {
-    if (self) self->PlayIdle();
-  });
+  PlayAnim(idles[static_cast<size_t>(pick)], 0, false, engine::WeakCall(*this, &CharacterAnimation::PlayIdle));
 }
 
 void CharacterAnimation::PlayDie(std::function<void()> oncomplete) {

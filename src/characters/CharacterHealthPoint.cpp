@@ -4,6 +4,7 @@
 #include "level/GamePlayController.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/object/WeakCall.h"
 #include "platform/tasks/TaskWait.h"
 #include "sound/SimpleAudio.h"
 
@@ -29,9 +30,7 @@ void CharacterHealthPoint::Die() {
   _isDie = true;
   PlayRandom(diesSounds);
   if (!_controller) return;
-  _controller->PlayDie([self = engine::Ref<CharacterHealthPoint>(this)] {
-    if (self) self->Burst();
-  });
+  _controller->PlayDie(engine::WeakCall(*this, &CharacterHealthPoint::Burst));
   if (GamePlayController* level = GamePlayController::Instance()) level->CharacterDie(*_controller);
 }
 
@@ -45,9 +44,7 @@ engine::Task CharacterHealthPoint::Burst() {
 
 void CharacterHealthPoint::Revive(std::function<void()> onComplete) {
   _isDie = false;
-  auto start = [self = engine::Ref<CharacterHealthPoint>(this)] {
-    if (self) self->ReviveStart();
-  };
+  auto start = engine::WeakCall(*this, &CharacterHealthPoint::ReviveStart);
   if (_reviveCheckPoint) {
     _reviveCheckPoint->StartSpawnEffect(std::move(start), std::move(onComplete));
     return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SceneInstance.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -10,21 +11,11 @@ template <class T>
 class SceneSingleton : public engine::Component {
  public:
   // The registered component, or null. Never creates one.
-  static T* Instance() { return _instance().get(); }
+  static T* Instance() { return SceneInstance<T>::Get(); }
 
  protected:
   void Awake() override {
-    if (_instance()) {
-      engine::Destroy(gameObject());  // a second one in the same scene removes its own object
-      return;
-    }
-    _instance() = engine::Ref<T>(static_cast<T*>(this));
-  }
-
- private:
-  // A weak handle: reads as absent once the scene that held the instance unloads.
-  static engine::Ref<T>& _instance() {
-    static engine::Ref<T> instance;
-    return instance;
+    // A second one in the same scene removes its own object.
+    if (!SceneInstance<T>::Claim(static_cast<T&>(*this))) engine::Destroy(gameObject());
   }
 };

@@ -5,6 +5,7 @@
 #include "level/SpawnTemplate.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/object/WeakCall.h"
 #include "platform/render/TextLabel.h"
 #include "platform/ui/ScreenSpace.h"
 
@@ -44,10 +45,7 @@ void CoinCollector::ShowLabel(int64_t value, engine::Vec3 position) {
   } else {
     rise.Append(move);
   }
-  rise.OnComplete([doomed = engine::Ref<engine::GameObject>(label)] {
-        if (doomed) engine::Destroy(*doomed);
-      })
-      .Play();
+  rise.OnComplete(engine::WeakCall(*label, [](engine::GameObject& doomed) { engine::Destroy(doomed); })).Play();
 }
 
 void CoinCollector::Fields(engine::data::FieldVisitor& f) {

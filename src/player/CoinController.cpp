@@ -7,6 +7,7 @@
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/math/Saturating.h"
+#include "platform/object/WeakCall.h"
 #include "platform/tasks/TaskWait.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
@@ -71,10 +72,7 @@ void CoinController::LaunchCoin(engine::Vec3 from, engine::Vec3 to) {
       .Join(tweens.MoveY(t, end.y, FLY_DURATION).SetEase(engine::Ease::InQuad));
   if (auto* image = coin->GetComponent<engine::ui::Image>())
     flight.Join(engine::ui::UiTween::Fade(*image, 0.0f, FLY_DURATION).SetEase(engine::Ease::Linear));
-  flight.OnComplete([doomed = engine::Ref<engine::GameObject>(coin)] {
-          if (doomed) engine::Destroy(*doomed);
-        })
-      .Play();
+  flight.OnComplete(engine::WeakCall(*coin, [](engine::GameObject& doomed) { engine::Destroy(doomed); })).Play();
 }
 
 void CoinController::CountTo(int64_t end, std::function<void()> done) {

@@ -5,20 +5,14 @@
 #include "platform/tasks/TaskWait.h"
 #include "sound/SoundManager.h"
 
-engine::Ref<BgmAudio>& BgmAudio::_instance() {
-  static engine::Ref<BgmAudio> instance;
-  return instance;
-}
-
 void BgmAudio::Awake() {
   // The music that came along from an earlier scene plays on; a scene's own
   // copy (a level started directly has one) removes itself then.
-  if (_instance() && _instance().get() != this) {
+  if (!SceneInstance<BgmAudio>::Claim(*this)) {
     engine::Destroy(gameObject());
     return;
   }
   BindSource();
-  _instance() = engine::Ref<BgmAudio>(this);
   engine().scenes().DontDestroyOnLoad(gameObject());
   Listen(SoundManager::OnBgmSettingChange);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/SceneInstance.h"
 #include "platform/tasks/Task.h"
 #include "sound/SimpleAudio.h"
 
@@ -16,7 +17,7 @@ class BgmAudio : public SimpleAudio {
 
   bool started = false;  // music has been started once; never cleared
 
-  static BgmAudio* Instance() { return _instance().get(); }
+  static BgmAudio* Instance() { return SceneInstance<BgmAudio>::Get(); }
 
   bool IsPlaying() const { return started; }
   void PlaySound() override;
@@ -26,7 +27,6 @@ class BgmAudio : public SimpleAudio {
   void Awake() override;
 
  private:
-  static engine::Ref<BgmAudio>& _instance();
   // A newer fade takes over: the older one stops where it is.
   engine::Task FadeIn();
   engine::Task FadeOut();

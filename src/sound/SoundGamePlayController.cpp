@@ -2,13 +2,8 @@
 
 #include "platform/data/FieldVisitor.h"
 
-engine::Ref<SoundGamePlayController>& SoundGamePlayController::_instance() {
-  static engine::Ref<SoundGamePlayController> instance;
-  return instance;
-}
-
 void SoundGamePlayController::Awake() {
-  if (!_instance()) _instance() = engine::Ref<SoundGamePlayController>(this);
+  SceneInstance<SoundGamePlayController>::Claim(*this);
 }
 
 void SoundGamePlayController::Start() { PlayBgm(backgroundMusic); }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/SceneInstance.h"
 #include "sound/SoundManager.h"
 
 // The sound controller of a level scene.
@@ -16,7 +17,7 @@ class SoundGamePlayController : public SoundManager {
   engine::Ref<engine::AudioClip> buttonChangeTargetSound;
 
   // The first controller of the scene; absent once its scene is gone.
-  static SoundGamePlayController* Instance() { return _instance().get(); }
+  static SoundGamePlayController* Instance() { return SceneInstance<SoundGamePlayController>::Get(); }
 
   void PlayPopupSound();
   // The music pauses for a random win clip and resumes when it ends, before oncomplete.
@@ -33,5 +34,4 @@ class SoundGamePlayController : public SoundManager {
   void Start() override;
 
  private:
-  static engine::Ref<SoundGamePlayController>& _instance();
 };

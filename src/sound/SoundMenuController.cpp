@@ -2,13 +2,8 @@
 
 #include "platform/data/FieldVisitor.h"
 
-engine::Ref<SoundMenuController>& SoundMenuController::_instance() {
-  static engine::Ref<SoundMenuController> instance;
-  return instance;
-}
-
 void SoundMenuController::Awake() {
-  if (!_instance()) _instance() = engine::Ref<SoundMenuController>(this);
+  SceneInstance<SoundMenuController>::Claim(*this);
 }
 
 void SoundMenuController::Start() { PlayBgm(backgroundMusic); }

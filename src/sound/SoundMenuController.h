@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/SceneInstance.h"
 #include "sound/SoundManager.h"
 
 // The sound controller of the menu scene.
@@ -15,7 +16,7 @@ class SoundMenuController : public SoundManager {
   engine::Ref<engine::AudioClip> spinSound;
 
   // The first controller of the scene; absent once its scene is gone.
-  static SoundMenuController* Instance() { return _instance().get(); }
+  static SoundMenuController* Instance() { return SceneInstance<SoundMenuController>::Get(); }
 
   void PlayPopupSound();
   // A random win clip over the music, which keeps playing.
@@ -30,5 +31,4 @@ class SoundMenuController : public SoundManager {
   void Start() override;
 
  private:
-  static engine::Ref<SoundMenuController>& _instance();
 };

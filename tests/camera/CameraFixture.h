@@ -12,6 +12,7 @@
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "support/EngineSteps.h"
 
 namespace camera_test {
 
@@ -38,7 +39,7 @@ inline engine::NumericBoundaries Limits(Limit left, Limit right, Limit top, Limi
 }
 inline constexpr std::nullopt_t kNone = std::nullopt;
 
-struct CameraFixture : ::testing::Test {
+struct CameraFixture : ::testing::Test, testsupport::EngineSteps<CameraFixture> {
   engine::Engine engine;
   engine::GameObject& cameraObject = Object("camera", {0.0f, 0.0f, -10.0f});
   engine::Camera& camera = Add<engine::Camera>(cameraObject);
@@ -68,7 +69,6 @@ struct CameraFixture : ::testing::Test {
     return Add<T>(Object(name));
   }
   Vec3 cameraPosition() const { return cameraObject.transform().position(); }
-  void Frames(int n) { engine.StepFrames(n); }
 };
 
 }  // namespace camera_test

@@ -28,6 +28,7 @@
 #include "player/MagneticController.h"
 #include "player/UserDataController.h"
 #include "sound/SimpleAudio.h"
+#include "support/EngineSteps.h"
 
 namespace balls_test {
 
@@ -86,7 +87,7 @@ inline const char* kBallRig = R"({
   }
 })";
 
-struct BallFixture : ::testing::Test {
+struct BallFixture : ::testing::Test, testsupport::EngineSteps<BallFixture> {
   static engine::AudioClip Clip(const char* name, int frames = 30) {
     return engine::AudioClip(name, std::vector<float>(static_cast<size_t>(frames * 735), 0.1f));
   }
@@ -238,15 +239,6 @@ struct BallFixture : ::testing::Test {
     UserDataController::UpdateMagnetDuration(seconds - UserDataController::GetMagneticDuration());
   }
 
-  void Frames(int n) { engine.StepFrames(n); }
-  // Frames stepped until done() holds (at most limit); -1 if it never did.
-  int StepUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      engine.Step();
-      if (done()) return frame;
-    }
-    return -1;
-  }
 
  private:
   engine::GameObject& Child(engine::GameObject& parent, const char* name) {

@@ -7,6 +7,7 @@
 #include "platform/app/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "support/EngineSteps.h"
 
 namespace level_test {
 
@@ -34,7 +35,7 @@ class SwitchOffAfter : public engine::Component {
   int left_ = 0;
 };
 
-struct LevelFixture : ::testing::Test {
+struct LevelFixture : ::testing::Test, testsupport::EngineSteps<LevelFixture> {
   engine::Engine engine;
 
   engine::Scene& scene() { return engine.scenes().activeScene(); }
@@ -46,15 +47,6 @@ struct LevelFixture : ::testing::Test {
   T& Place(const char* name) {
     T& t = Object(name).AddComponent<T>();
     return t;
-  }
-  void Frames(int n) { engine.StepFrames(n); }
-  int frame() { return static_cast<int>(engine.time().frameCount()); }
-  int StepUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int f = 1; f <= limit; ++f) {
-      engine.Step();
-      if (done()) return f;
-    }
-    return -1;
   }
 };
 

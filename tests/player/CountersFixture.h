@@ -13,6 +13,7 @@
 #include "platform/ui/UiComponents.h"
 #include "player/UserDataFixture.h"
 #include "services/AnalyticsEvents.h"
+#include "support/EngineSteps.h"
 
 // Every event as "Name" or "Name Param=value", in order.
 struct EventLog final : engine::IAnalyticsSink {
@@ -30,7 +31,7 @@ struct EventLog final : engine::IAnalyticsSink {
   void SetAnalyticsCollectionEnabled(bool) override {}
 };
 
-struct CountersFixture : UserDataFixture {
+struct CountersFixture : UserDataFixture, testsupport::EngineSteps<CountersFixture> {
   engine::Engine engine;
   EventLog analytics;
 
@@ -51,15 +52,6 @@ struct CountersFixture : UserDataFixture {
   }
   engine::ui::Text& Label(const char* name, engine::GameObject* parent = nullptr) {
     return Object(name, parent).AddComponent<engine::ui::Text>();
-  }
-  void Frames(int n) { engine.StepFrames(n); }
-  // Frames stepped until done() holds (at most limit); -1 if it never did.
-  int StepUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      engine.Step();
-      if (done()) return frame;
-    }
-    return -1;
   }
   void SetTimeScale(float scale) { engine.time().SetTimeScale(scale); }
 };

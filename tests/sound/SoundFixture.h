@@ -15,10 +15,11 @@
 #include "sound/SimpleAudio.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundRegistration.h"
+#include "support/EngineSteps.h"
 
 // A real engine with a preference store of its own and clips of known lengths
 // (in 1/60 s frames), plus builders for the objects scenes carry.
-struct SoundFixture : ::testing::Test {
+struct SoundFixture : ::testing::Test, testsupport::EngineSteps<SoundFixture, 2000> {
   static constexpr int kSamplesPerFrame = engine::AudioClip::kDefaultSampleRate / 60;
 
   static engine::AudioClip ClipOfFrames(const char* name, int frames) {
@@ -72,12 +73,4 @@ struct SoundFixture : ::testing::Test {
 
   static engine::AudioSource& SourceOf(const engine::Component& c) { return *c.GetComponent<engine::AudioSource>(); }
 
-  // Frames stepped until done() holds (cap: limit); -1 if it never did.
-  int StepUntil(const std::function<bool()>& done, int limit = 2000) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      engine.Step();
-      if (done()) return frame;
-    }
-    return -1;
-  }
 };

@@ -1,7 +1,8 @@
 #include "level_elements/hazards/MovingSaw.h"
 
-#include "platform/app/Engine.h"
+#include "level_elements/platforms/WaypointTrack.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/object/WeakCall.h"
 
 namespace {
 
@@ -13,14 +14,9 @@ engine::Vec3 Unit(engine::Vec3 v) {
 }  // namespace
 
 void MovingSaw::Init() {
-  points.clear();
-  if (pointParent)
-    for (int i = 0; i < pointParent->childCount(); ++i) points.emplace_back(pointParent->GetChild(i));
+  points = WaypointTrack::Collect(pointParent);
   CurrentPoint = 0;
-  if (lineRenderer) {
-    lineRenderer->SetPositionCount(static_cast<int>(points.size()));
-    for (int i = 0; i < static_cast<int>(points.size()); ++i) lineRenderer->SetPosition(i, Point(i));
-  }
+  if (lineRenderer) WaypointTrack(points).Draw(*lineRenderer);
   if (saw && points.size() >= 2) saw->SetPosition(Point(0) + sawRadius * Unit(Point(1) - Point(0)));
 }
 
@@ -48,10 +44,7 @@ bool MovingSaw::CanRun() const {
   return true;
 }
 
-engine::Vec3 MovingSaw::Point(int index) const {
-  const auto& point = points[static_cast<size_t>(index)];
-  return point ? point->position() : engine::Vec3{};
-}
+engine::Vec3 MovingSaw::Point(int index) const { return WaypointTrack(points).Point(index); }
 
 engine::Vec3 MovingSaw::RimStop(int from, int to) const {
   return Point(to) - sawRadius * Unit(Point(to) - Point(from));
@@ -68,9 +61,9 @@ void MovingSaw::Move(bool ignoreTimeScale, std::function<void()> onComplete, std
   const int from = CurrentPoint;
   ++CurrentPoint;
   Leg(from, CurrentPoint, ignoreTimeScale, std::move(onUpdate),
-      [self = engine::Ref<MovingSaw>(this), ignoreTimeScale, onComplete] {
-        if (self) self->Move(ignoreTimeScale, onComplete, {});
-      });
+      engine::WeakCall(*this, [ignoreTimeScale, onComplete](MovingSaw& self) {
+        self.Move(ignoreTimeScale, onComplete, {});
+      }));
 }
 
 void MovingSaw::ReserveMove(bool ignoreTimeScale, std::function<void()> onComplete, std::function<void()> onUpdate) {
@@ -83,21 +76,15 @@ void MovingSaw::ReserveMove(bool ignoreTimeScale, std::function<void()> onComple
   const int from = CurrentPoint;
   --CurrentPoint;
   Leg(from, CurrentPoint, ignoreTimeScale, std::move(onUpdate),
-      [self = engine::Ref<MovingSaw>(this), ignoreTimeScale, onComplete] {
-        if (self) self->ReserveMove(ignoreTimeScale, onComplete, {});
-      });
+      engine::WeakCall(*this, [ignoreTimeScale, onComplete](MovingSaw& self) {
+        self.ReserveMove(ignoreTimeScale, onComplete, {});
+      }));
 }
 
 void MovingSaw::Leg(int from, int to, bool ignoreTimeScale, std::function<void()> onUpdate,
                     std::function<void()> next) {
-  const float seconds = engine::Vec2::Distance(Point(from).xy(), Point(to).xy()) / speed;
-  engine()
-      .tweens()
-      .Move(*saw, RimStop(from, to), seconds)
-      .SetEase(engine::Ease::Linear)
-      .SetUpdate(ignoreTimeScale)
-      .OnUpdate(std::move(onUpdate))
-      .OnComplete(std::move(next));
+  WaypointTrack::RunLeg(engine(), *saw, RimStop(from, to), WaypointTrack(points).LegSeconds(from, to, speed),
+                        ignoreTimeScale, std::move(onUpdate), std::move(next));
 }
 
 void MovingSaw::Fields(engine::data::FieldVisitor& f) {

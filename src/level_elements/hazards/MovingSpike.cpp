@@ -2,6 +2,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/object/WeakCall.h"
 
 void MovingSpike::Start() {
   if (!spike || !start || !end) return;
@@ -31,9 +32,7 @@ void MovingSpike::MoveTo(float y, float seconds, float delay, void (MovingSpike:
       .MoveY(*spike, y, seconds)
       .SetDelay(delay)
       .SetEase(engine::Ease::InExpo)
-      .OnComplete([self = engine::Ref<MovingSpike>(this), next] {
-        if (self) (self.get()->*next)();
-      });
+      .OnComplete(engine::WeakCall(*this, next));
 }
 
 void MovingSpike::Fields(engine::data::FieldVisitor& f) {

@@ -4,6 +4,7 @@
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/WeakCall.h"
 
 void Spider::Start() { Init(); }
 
@@ -15,9 +16,8 @@ void Spider::Init() {
   if (!HasThread()) return;
   target->SetPosition(points[0]->position());
   if (trigger)
-    trigger->onTriggerEnter = [self = engine::Ref<Spider>(this)](const std::string&, engine::Transform& other) {
-      if (self) self->Hit(other);
-    };
+    trigger->onTriggerEnter =
+        engine::WeakCall(*this, [](Spider& self, const std::string&, engine::Transform& other) { self.Hit(other); });
   if (lineRenderer) {
     lineRenderer->SetPositionCount(2);
     lineRenderer->SetPosition(0, points[0]->position());

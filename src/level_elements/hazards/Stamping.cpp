@@ -2,6 +2,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/object/WeakCall.h"
 #include "platform/tasks/TaskWait.h"
 
 namespace {
@@ -35,16 +36,12 @@ void Stamping::OnvalueChange() {
 }
 
 void Stamping::Close() {
-  Move(delay, [self = engine::Ref<Stamping>(this)] {
-    if (self) self->Stamp();
-  });
+  Move(delay, engine::WeakCall(*this, &Stamping::Stamp));
 }
 
 void Stamping::Stamp() {
   if (audio) audio->Play(false);
-  ReserveMove(delay, [self = engine::Ref<Stamping>(this)] {
-    if (self) self->Close();
-  });
+  ReserveMove(delay, engine::WeakCall(*this, &Stamping::Close));
 }
 
 void Stamping::Move(float delay, std::function<void()> complete) { Stroke(_delta, delay, std::move(complete)); }

@@ -2,6 +2,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/object/WeakCall.h"
 #include "platform/time/Invoker.h"
 
 void LightReceiver::LightTrigger() {
@@ -9,9 +10,7 @@ void LightReceiver::LightTrigger() {
   isReceiveLight = true;
   engine::Invoker& invoker = engine().invoker();
   invoker.CancelInvoke(*this);
-  invoker.Invoke(*this, "LightInActive", kLitTime, [self = engine::Ref<LightReceiver>(this)] {
-    if (self) self->LightInActive();
-  });
+  invoker.Invoke(*this, "LightInActive", kLitTime, engine::WeakCall(*this, &LightReceiver::LightInActive));
 }
 
 void LightReceiver::LightInActive() {

@@ -2,6 +2,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/object/WeakCall.h"
 
 void RotateLaser::Start() {
   OnvalueChange();
@@ -11,9 +12,7 @@ void RotateLaser::Start() {
       .Rotate(*container, clockWise ? -360.0f : 360.0f, speed, engine::RotateMode::FastBeyond360)
       .SetEase(engine::Ease::Linear)
       .SetLoops(-1, engine::LoopType::Incremental)
-      .OnUpdate([self = engine::Ref<RotateLaser>(this)] {
-        if (self) self->AimLasers();
-      });
+      .OnUpdate(engine::WeakCall(*this, &RotateLaser::AimLasers));
 }
 
 void RotateLaser::OnvalueChange() {

@@ -1,27 +1,21 @@
 #include "level_elements/platforms/BaseMovingPlatform.h"
 
+#include "level_elements/platforms/WaypointTrack.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
-#include "platform/math/Vec2.h"
+#include "platform/object/WeakCall.h"
 
 void BaseMovingPlatform::Awake() { SetUpTrack(); }
 
 void BaseMovingPlatform::SetUpTrack() {
   CurrentPoint = 0;
-  points.clear();
-  if (pointParent)
-    for (int i = 0; i < pointParent->childCount(); ++i) points.emplace_back(pointParent->GetChild(i));
+  points = WaypointTrack::Collect(pointParent);
   if (points.size() < 2) return;
   if (platform) platform->transform().SetPosition(Point(0));
-  if (!lineRenderer) return;
-  lineRenderer->SetPositionCount(static_cast<int>(points.size()));
-  for (int i = 0; i < static_cast<int>(points.size()); ++i) lineRenderer->SetPosition(i, Point(i));
+  if (lineRenderer) WaypointTrack(points).Draw(*lineRenderer);
 }
 
-engine::Vec3 BaseMovingPlatform::Point(int index) const {
-  const auto& point = points[static_cast<size_t>(index)];
-  return point ? point->position() : engine::Vec3{};
-}
+engine::Vec3 BaseMovingPlatform::Point(int index) const { return WaypointTrack(points).Point(index); }
 
 void BaseMovingPlatform::Move(bool ignoreTimeScale, std::function<void()> onComplete,
                               std::function<void()> onUpdate) {
@@ -45,9 +39,9 @@ void BaseMovingPlatform::Run(int direction, bool ignoreTimeScale, std::function<
   const int from = CurrentPoint;
   CurrentPoint += direction;
   Leg(from, ignoreTimeScale, std::move(onUpdate),
-      [self = engine::Ref<BaseMovingPlatform>(this), direction, ignoreTimeScale, onComplete] {
-        if (self) self->Run(direction, ignoreTimeScale, onComplete, {});
-      });
+      engine::WeakCall(*this, [direction, ignoreTimeScale, onComplete](BaseMovingPlatform& self) {
+        self.Run(direction, ignoreTimeScale, onComplete, {});
+      }));
 }
 
 void BaseMovingPlatform::Leg(int from, bool ignoreTimeScale, std::function<void()> onUpdate,
@@ -58,14 +52,9 @@ void BaseMovingPlatform::Leg(int from, bool ignoreTimeScale, std::function<void(
     next();
     return;
   }
-  const float seconds = engine::Vec2::Distance(Point(from).xy(), Point(CurrentPoint).xy()) / speed;
-  engine()
-      .tweens()
-      .Move(platform->transform(), Point(CurrentPoint), seconds)
-      .SetEase(engine::Ease::Linear)
-      .SetUpdate(ignoreTimeScale)
-      .OnUpdate(std::move(onUpdate))
-      .OnComplete(std::move(next));
+  WaypointTrack::RunLeg(engine(), platform->transform(), Point(CurrentPoint),
+                        WaypointTrack(points).LegSeconds(from, CurrentPoint, speed), ignoreTimeScale,
+                        std::move(onUpdate), std::move(next));
 }
 
 bool BaseMovingPlatform::CanRun() const { return platform && speed > 0.0f && points.size() >= 2; }

@@ -3,6 +3,7 @@
 #include "level_elements/props/FanParts.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/object/WeakCall.h"
 
 void BigFanFactory::Start() {
   if (close)
@@ -34,9 +35,7 @@ void BigFanFactory::Close() {
 
 void BigFanFactory::FadeAir(bool on) {
   fan_parts::FadeLine(engine().tweens(), *this, line, on ? 1.0f : 0.0f)
-      .OnComplete([self = engine::Ref<BigFanFactory>(this), on] {
-        if (self) fan_parts::SetAir(self->collider, on);
-      });
+      .OnComplete(engine::WeakCall(*this, [on](BigFanFactory& self) { fan_parts::SetAir(self.collider, on); }));
 }
 
 void BigFanFactory::Fields(engine::data::FieldVisitor& f) {

@@ -41,7 +41,7 @@ Application::Application(Settings settings, std::string startScene)
                             AssetLocation::Resolve(settings_.assetDir)}),
       trace_(settings_.trace) {
   RegisterPlatformComponents();
-  Physics(engine_);  // first, so the physics step runs before later fixed-step hooks
+  Physics(engine_);  // the backends, before any scene: physics on Box2D, then the platform services
   CreatePlatformServices(settings_, engine_, servicesError_);
   trace_.SetVelocityProbe([](const GameObject& go) {
     const Rigidbody2D* body = go.GetComponent<Rigidbody2D>();

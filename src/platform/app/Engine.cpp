@@ -1,8 +1,12 @@
 #include "platform/app/Engine.h"
 
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSnapshot.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/data/SceneFiles.h"
+#include "platform/input/InputSystem.h"
 #include "platform/skeleton/SkeletonLoader.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 
@@ -11,6 +15,8 @@ Engine::Engine(EngineOptions options)
       random_(options.seed),
       invoker_(time_),
       assets_(std::move(options.assetRoot)),
+      input_(new InputSystem(*this)),
+      ui_(new ui::UiSystem()),
       scenes_(*this) {
   // Scenes registered in code win; every other name is read from assets/scenes/.
   data::InstallSceneFiles(scenes_, assets_);
@@ -20,42 +26,77 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() = default;
 
+// Once each: components hold on to the first backend's parts.
+void Engine::InstallPhysics(std::unique_ptr<PhysicsPhases> physics) {
+  if (!physics_) physics_ = std::move(physics);
+}
+
+void Engine::InstallServices(std::unique_ptr<ServicesPhase> services) {
+  if (!services_) services_ = std::move(services);
+}
+
 void Engine::RunHooks(const std::vector<std::function<void()>>& hooks) {
-  // By index and by copy: a hook may add hooks (a subsystem created on first use).
+  // By index and by copy: a hook may add hooks.
   for (size_t i = 0; i < hooks.size(); ++i) {
     const std::function<void()> hook = hooks[i];
     hook();
   }
 }
 
+// The frame, phase by phase. Replays depend on this order: change it only
+// knowing that every recorded replay must be played again.
 bool Engine::Step() {
   time_.BeginFrame();
 
   const int fixedSteps = time_.FixedStepsDue();
-  for (int i = 0; i < fixedSteps; ++i) {
-    time_.SetInFixedStep(true);
-    scenes_.ForEachScene([](Scene& s) { s.RunPendingStarts(); });
-    scenes_.ForEachScene([](Scene& s) { s.FixedUpdate(); });
-    RunHooks(hooks_.afterFixedUpdate);
-    time_.SetInFixedStep(false);
-  }
+  for (int i = 0; i < fixedSteps; ++i) FixedStep();
 
-  RunHooks(hooks_.input);
+  InputPhase();
+
   scenes_.ForEachScene([](Scene& s) { s.RunPendingStarts(); });
   scenes_.ForEachScene([](Scene& s) { s.Update(); });
 
+  SchedulerPhase();
+
+  scenes_.ForEachScene([](Scene& s) { s.LateUpdate(); });
+  if (physics_) physics_->SyncTransforms();  // what code moved this frame, before casts and the next step
+  ui_->Layout();
+  RunHooks(hooks_.render);
+
+  scenes_.ForEachScene([](Scene& s) { s.FlushDestroys(); });
+  AudioPhase();
+  RunHooks(hooks_.endOfFrame);
+  return scenes_.ApplyPendingLoad();
+}
+
+void Engine::FixedStep() {
+  time_.SetInFixedStep(true);
+  scenes_.ForEachScene([](Scene& s) { s.RunPendingStarts(); });
+  scenes_.ForEachScene([](Scene& s) { s.FixedUpdate(); });
+  if (physics_) {
+    physics_->Simulate();
+    physics_->ReportContacts();
+  }
+  time_.SetInFixedStep(false);
+}
+
+// What the services' threads posted arrives first, then the device's events,
+// then the input system applies everything queued for this frame.
+void Engine::InputPhase() {
+  if (services_) services_->Tick(time_.unscaledTime());
+  RunHooks(hooks_.input);
+  input_->RunInputPhase();
+}
+
+void Engine::SchedulerPhase() {
   invoker_.Update();
   tasks_.Update(time_);
   routines_.Update(time_);
   tweens_.Update(time_.deltaTime(), time_.unscaledDeltaTime());
+}
 
-  scenes_.ForEachScene([](Scene& s) { s.LateUpdate(); });
-  RunHooks(hooks_.afterLateUpdate);
-  RunHooks(hooks_.render);
-
-  scenes_.ForEachScene([](Scene& s) { s.FlushDestroys(); });
-  RunHooks(hooks_.endOfFrame);
-  return scenes_.ApplyPendingLoad();
+void Engine::AudioPhase() {
+  if (auto mixer = audioOutput_.lock()) mixer->Commit(AudioSnapshot::Take(*this));
 }
 
 bool Engine::StepFrames(int frames) {

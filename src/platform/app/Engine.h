@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/data/AssetDatabase.h"
@@ -14,14 +15,38 @@
 
 namespace engine {
 
-// Extension points of the frame for subsystems that sit beside the object
-// model (physics, input, rendering). Each runs in registration order.
+class AudioMixer;
+class InputSystem;
+namespace ui {
+class UiSystem;
+}
+
+// The frame's calls into the physics backend (PhysicsWorld, on Box2D), which
+// lives in a library of its own; see Physics(engine).
+class PhysicsPhases {
+ public:
+  virtual ~PhysicsPhases() = default;
+  // Bodies synced, the world stepped, poses written back, contacts collected.
+  virtual void Simulate() = 0;
+  virtual void ReportContacts() = 0;
+  // What code moved since the last step reaches the bodies.
+  virtual void SyncTransforms() = 0;
+};
+
+// The frame's call into the platform services (PlatformServices), which live
+// with the application; see PlatformServices::Of(engine).
+class ServicesPhase {
+ public:
+  virtual ~ServicesPhase() = default;
+  virtual void Tick(double now) = 0;
+};
+
+// Extension points of the frame for the program around the engine (the window)
+// and for tests. Each runs in registration order.
 struct FrameHooks {
-  std::vector<std::function<void()>> afterFixedUpdate;  // the physics step and its contact reports
-  std::vector<std::function<void()>> input;             // input events routed to UI and controls
-  std::vector<std::function<void()>> afterLateUpdate;   // transforms changed by code synced to bodies
+  std::vector<std::function<void()>> input;  // device events, queued before the input system applies them
   std::vector<std::function<void()>> render;
-  std::vector<std::function<void()>> endOfFrame;        // after destroys, before a scene load
+  std::vector<std::function<void()>> endOfFrame;  // after destroys and audio, before a scene load
 };
 
 struct EngineOptions {
@@ -32,8 +57,9 @@ struct EngineOptions {
   std::string assetRoot = data::AssetDatabase::DefaultRoot();
 };
 
-// One simulation: time, scenes and the schedulers that advance with the frame.
-// A window or a headless driver calls Step once per 1/60 s frame.
+// One simulation: time, scenes and every subsystem that advances with the
+// frame. A window or a headless driver calls Step once per 1/60 s frame; the
+// phases of a frame are spelled out in Step (see docs/engine/application.md).
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -50,10 +76,20 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   FrameHooks& hooks() { return hooks_; }
   data::AssetDatabase& assets() { return assets_; }
+  InputSystem& input() { return *input_; }
+  ui::UiSystem& ui() { return *ui_; }
+  // The backends, made by their own libraries and handed over once: physics by
+  // Physics(engine), the services by PlatformServices::Install. Null before.
+  PhysicsPhases* physicsBackend() { return physics_.get(); }
+  void InstallPhysics(std::unique_ptr<PhysicsPhases> physics);
+  ServicesPhase* servicesBackend() { return services_.get(); }
+  void InstallServices(std::unique_ptr<ServicesPhase> services);
+  // The mixer that hears the playing sources at the end of every frame; held
+  // weakly, so the sound device may close before the engine.
+  void SetAudioOutput(std::weak_ptr<AudioMixer> mixer) { audioOutput_ = std::move(mixer); }
 
-  // Runs one frame: fixed steps, input, Update, tasks and routines, tweens,
-  // LateUpdate, render, deferred destroys and a requested scene load.
-  // Returns false when a requested scene failed to load (see scenes().lastError()).
+  // Runs one frame (see the phases in Engine.cpp). Returns false when a
+  // requested scene failed to load (see scenes().lastError()).
   bool Step();
   bool StepFrames(int frames);
 
@@ -67,6 +103,10 @@ class Engine {
 
  private:
   static void RunHooks(const std::vector<std::function<void()>>& hooks);
+  void FixedStep();
+  void InputPhase();
+  void SchedulerPhase();
+  void AudioPhase();
 
   Time time_;
   Random random_;
@@ -77,6 +117,12 @@ class Engine {
   FrameHooks hooks_;
   bool quitRequested_ = false;
   data::AssetDatabase assets_;  // outlives the scenes that refer to its assets
+  // The subsystems outlive the scenes, so every component unregisters first.
+  std::unique_ptr<PhysicsPhases> physics_;
+  std::unique_ptr<InputSystem> input_;
+  std::unique_ptr<ui::UiSystem> ui_;
+  std::unique_ptr<ServicesPhase> services_;
+  std::weak_ptr<AudioMixer> audioOutput_;
   SceneManager scenes_;  // last: scenes are torn down while the schedulers still exist
 };
 

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "platform/app/Engine.h"
-#include "platform/audio/AudioSnapshot.h"
 
 namespace engine {
 
@@ -47,10 +46,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Options options) {
 }
 
 void AudioDevice::Attach(Engine& engine) {
-  std::weak_ptr<AudioMixer> weak = mixer_;
-  engine.hooks().endOfFrame.push_back([weak, &engine] {
-    if (auto mixer = weak.lock()) mixer->Commit(AudioSnapshot::Take(engine));
-  });
+  engine.SetAudioOutput(mixer_);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   // Hands the engine's playing sources to the mixer at the end of every frame.
-  // The hook holds the mixer weakly, so the device may close before the engine.
+  // The engine holds the mixer weakly, so the device may close before the engine.
   void Attach(Engine& engine);
 
   AudioMixer& mixer() { return *mixer_; }

@@ -48,6 +48,9 @@ namespace engine {
 // An event with editor-wired (persistent) calls and runtime listeners. Args is
 // empty or one of bool, int, float, std::string. Invoke runs the persistent
 // calls first, in editor order, then the runtime listeners in the order added.
+//
+// A listener added with an owner is bound to the owner's lifetime: once the
+// owner is freed it is skipped, and dropped at the next Invoke or AddListener.
 template <class... Args>
 class Event final : public data::EventBase {
  public:
@@ -55,8 +58,10 @@ class Event final : public data::EventBase {
 
   data::ArgType argumentType() const override { return data::ArgTypeFor<Args...>(); }
 
-  void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+  void AddListener(Listener listener) { Add(Entry{{}, false, std::move(listener)}); }
+  void AddListener(Object& owner, Listener listener) { Add(Entry{Ref<Object>(owner), true, std::move(listener)}); }
   void RemoveAllListeners() { listeners_.clear(); }
+  // Listeners kept, including those of owners freed since the last prune.
   size_t listenerCount() const { return listeners_.size(); }
 
   void Invoke(Args... args) {
@@ -64,14 +69,30 @@ class Event final : public data::EventBase {
       InvokePersistent(data::Argument{});
     else
       InvokePersistent(data::Argument{args...});
+    Prune();
     // A listener may add or remove listeners; this call runs the ones it started with.
-    const std::vector<Listener> listeners = listeners_;
-    for (const Listener& listener : listeners)
-      if (listener) listener(args...);
+    const std::vector<Entry> listeners = listeners_;
+    for (const Entry& entry : listeners)
+      if (entry.listener && !entry.OwnerGone()) entry.listener(args...);
   }
 
  private:
-  std::vector<Listener> listeners_;
+  struct Entry {
+    Ref<Object> owner;
+    bool bound = false;
+    Listener listener;
+    bool OwnerGone() const { return bound && !owner; }
+  };
+
+  void Add(Entry entry) {
+    Prune();
+    listeners_.push_back(std::move(entry));
+  }
+  void Prune() {
+    std::erase_if(listeners_, [](const Entry& e) { return e.OwnerGone(); });
+  }
+
+  std::vector<Entry> listeners_;
 };
 
 }  // namespace engine

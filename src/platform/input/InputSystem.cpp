@@ -6,19 +6,7 @@
 
 namespace engine {
 
-struct InputSystem::Hook {
-  std::shared_ptr<InputSystem> system;
-  void operator()() const { system->RunInputPhase(); }
-};
-
-InputSystem& Input(Engine& engine) {
-  for (auto& hook : engine.hooks().input)
-    if (auto* h = hook.target<InputSystem::Hook>()) return *h->system;
-  std::shared_ptr<InputSystem> system(new InputSystem(engine));
-  InputSystem& input = *system;
-  engine.hooks().input.push_back(InputSystem::Hook{std::move(system)});
-  return input;
-}
+InputSystem& Input(Engine& engine) { return engine.input(); }
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine) {
   router_.SetProjection([this](Vec2 screen) { return ScreenToWorld(screen); });

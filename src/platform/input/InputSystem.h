@@ -83,8 +83,7 @@ class InputSystem {
   std::function<void(const TimedInputEvent&)> onApplied;
 
  private:
-  friend InputSystem& Input(Engine& engine);
-  struct Hook;
+  friend class Engine;
   struct BackEntry {
     int id;
     BackHandler handler;
@@ -112,8 +111,8 @@ class InputSystem {
   std::unique_ptr<InputRecorder> recorder_;
 };
 
-// The input system of an engine, created on first use and destroyed with the
-// engine's frame hooks, after its scenes (so every target unregisters first).
+// The input system of an engine: one of its members, destroyed after its
+// scenes (so every target unregisters first).
 InputSystem& Input(Engine& engine);
 
 }  // namespace engine

@@ -5,15 +5,9 @@
 namespace engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;  // non-owning: the object releases its slot when freed
-  uint32_t generation = 1;
-};
-
 struct Table {
-  std::vector<Slot> slots{Slot{}};  // slot 0 stays null
-  std::vector<uint32_t> freeSlots;
-  size_t live = 0;
+  HandlePool handles;
+  std::vector<Object*> objects;  // by slot; non-owning: an object releases its slot when freed
 };
 
 Table& table() {
@@ -27,43 +21,29 @@ uint64_t nextInstanceId = 1;
 
 Handle ObjectTable::Acquire(Object* object) {
   Table& t = table();
-  uint32_t index;
-  if (!t.freeSlots.empty()) {
-    index = t.freeSlots.back();
-    t.freeSlots.pop_back();
-  } else {
-    index = static_cast<uint32_t>(t.slots.size());
-    t.slots.push_back(Slot{});
-  }
-  t.slots[index].object = object;
-  ++t.live;
-  return Handle{index, t.slots[index].generation};
+  const Handle handle = t.handles.Acquire();
+  if (handle.slot == t.objects.size()) t.objects.push_back(nullptr);
+  t.objects[handle.slot] = object;
+  return handle;
 }
 
 void ObjectTable::Release(Handle handle) {
   Table& t = table();
-  if (handle.slot == 0 || handle.slot >= t.slots.size()) return;
-  Slot& slot = t.slots[handle.slot];
-  if (slot.generation != handle.generation) return;
-  slot.object = nullptr;
-  ++slot.generation;
-  t.freeSlots.push_back(handle.slot);
-  --t.live;
+  if (t.handles.Release(handle)) t.objects[handle.slot] = nullptr;
 }
 
 Object* ObjectTable::Lookup(Handle handle) {
   const Table& t = table();
-  if (handle.slot == 0 || handle.slot >= t.slots.size()) return nullptr;
-  const Slot& slot = t.slots[handle.slot];
-  return slot.generation == handle.generation ? slot.object : nullptr;
+  return t.handles.Live(handle) ? t.objects[handle.slot] : nullptr;
 }
 
-size_t ObjectTable::LiveCount() { return table().live; }
+size_t ObjectTable::LiveCount() { return table().handles.liveCount(); }
 
 void ObjectTable::ForEach(const std::function<bool(Object&)>& visit) {
   const Table& t = table();
-  for (size_t i = 1; i < t.slots.size(); ++i)
-    if (Object* o = t.slots[i].object; o && !visit(*o)) return;
+  // By index: a visit may create objects.
+  for (size_t i = 0; i < t.objects.size(); ++i)
+    if (Object* o = t.objects[i]; o && !visit(*o)) return;
 }
 
 Object::Object() : handle_(ObjectTable::Acquire(this)), instanceId_(nextInstanceId++) {}

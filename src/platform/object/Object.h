@@ -3,14 +3,9 @@
 #include <functional>
 #include <string>
 
-namespace engine {
+#include "platform/object/HandlePool.h"
 
-// A slot in the handle table plus the generation it was issued in. Slot 0 is null.
-struct Handle {
-  uint32_t slot = 0;
-  uint32_t generation = 0;
-  constexpr bool operator==(const Handle&) const = default;
-};
+namespace engine {
 
 // Base of everything a weak Ref can point at: game objects, components, assets.
 // Each live Object owns one handle slot; freeing the object bumps the slot's

@@ -14,13 +14,6 @@
 namespace engine {
 namespace {
 
-// The fixed-step hook owns the world, so the world lives exactly as long as the
-// engine's hooks, which outlive its scenes. Physics() finds it again by its type.
-struct StepHook {
-  std::shared_ptr<PhysicsWorld> world;
-  void operator()() const { world->FixedStep(); }
-};
-
 int Depth(const Transform& t) {
   int depth = 0;
   for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
@@ -30,13 +23,8 @@ int Depth(const Transform& t) {
 }  // namespace
 
 PhysicsWorld& Physics(Engine& engine) {
-  for (auto& hook : engine.hooks().afterFixedUpdate)
-    if (auto* step = hook.target<StepHook>()) return *step->world;
-  std::shared_ptr<PhysicsWorld> world(new PhysicsWorld(engine));
-  PhysicsWorld* raw = world.get();  // non-owning: the step hook below owns it and outlives this one
-  engine.hooks().afterFixedUpdate.push_back(StepHook{std::move(world)});
-  engine.hooks().afterLateUpdate.push_back([raw] { raw->SyncTransforms(); });
-  return *raw;
+  if (!engine.physicsBackend()) engine.InstallPhysics(std::unique_ptr<PhysicsWorld>(new PhysicsWorld(engine)));
+  return static_cast<PhysicsWorld&>(*engine.physicsBackend());
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), state_(std::make_unique<detail::WorldState>()) {}
@@ -95,6 +83,11 @@ void PhysicsWorld::SyncBodies(float step) {
 }
 
 void PhysicsWorld::FixedStep() {
+  Simulate();
+  ReportContacts();
+}
+
+void PhysicsWorld::Simulate() {
   detail::WorldState& s = *state_;
   const float dt = engine_.time().fixedDeltaTime();
   SyncBodies(dt);
@@ -102,8 +95,9 @@ void PhysicsWorld::FixedStep() {
   s.world.Step(dt, detail::WorldState::kVelocityIterations, detail::WorldState::kPositionIterations);
   WriteBack();
   s.contacts.CollectAfterStep();
-  s.contacts.Dispatch();
 }
+
+void PhysicsWorld::ReportContacts() { state_->contacts.Dispatch(); }
 
 void PhysicsWorld::WriteBack() {
   // Parents first: a child's local pose is computed from its parent's final one.

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/app/Engine.h"
 #include "platform/math/Vec2.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/RaycastHit2D.h"
@@ -21,11 +22,11 @@ struct WorldState;
 // their transforms, then contact reports are delivered. After LateUpdate the sync
 // runs once more (and picks up changed scales and layers), so casts made before the
 // next step see what code moved. Nothing steps at time scale 0.
-class PhysicsWorld {
+class PhysicsWorld final : public PhysicsPhases {
  public:
   static constexpr float kMaxCastDistance = 100000.0f;
 
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -56,12 +57,18 @@ class PhysicsWorld {
   // A collider containing the point, or null.
   Collider2D* OverlapPoint(Vec2 point, int layerMask = PhysicsLayers::kAllMask) const;
 
-  // One fixed step of the frame's length; the engine calls it, tests and tools may too.
+  // One fixed step of the frame's length: Simulate, then ReportContacts. The
+  // engine runs the two halves as phases of its fixed step; tests and tools may call this.
   void FixedStep();
+  // Bodies synced, effectors applied, the world stepped, poses written back,
+  // contacts collected.
+  void Simulate() override;
+  // The contact reports collected by the last Simulate (enter, stay, exit).
+  void ReportContacts() override;
   // Syncs transforms moved by code to their bodies: static and dynamic ones at
   // once, kinematic ones during the next step (at once while the time scale is 0),
   // and rebuilds shapes whose scale, layer or pose on their body changed.
-  void SyncTransforms();
+  void SyncTransforms() override;
 
   size_t bodyCount() const;
   size_t contactCount() const;  // collider pairs in contact (solid and trigger)
@@ -79,9 +86,9 @@ class PhysicsWorld {
   std::unique_ptr<detail::WorldState> state_;
 };
 
-// The physics world of an engine, created on first use and destroyed with the
-// engine's frame hooks, after its scenes (so every collider leaves it first).
-// Engines never share a world.
+// The physics world of an engine: made on first use and handed to the engine,
+// which runs it in its fixed steps and destroys it after its scenes (so every
+// collider leaves it first). Engines never share a world.
 PhysicsWorld& Physics(Engine& engine);
 
 }  // namespace engine

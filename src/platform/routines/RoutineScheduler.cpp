@@ -49,14 +49,8 @@ RoutineHandle RoutineScheduler::RunOnce(Owner& owner, const std::string& tag, Ro
 RoutineHandle RoutineScheduler::Start(Object& owner, GameObject& object, Routine routine, std::string tag) {
   const Routine::Handle frame = routine.Release();
   if (!frame) return {};
-  uint32_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(entries_.size());
-    entries_.emplace_back();
-  }
+  const uint32_t slot = handles_.Acquire().slot;
+  if (slot == entries_.size()) entries_.emplace_back();
   Entry& entry = entries_[slot];
   entry.frame = frame;
   entry.owner = Ref<Object>(owner);
@@ -64,7 +58,7 @@ RoutineHandle RoutineScheduler::Start(Object& owner, GameObject& object, Routine
   entry.objectDeactivations = object.deactivations();
   entry.tag = std::move(tag);
   entry.paused = entry.killed = entry.running = false;
-  const RoutineHandle handle{slot, entry.generation};
+  const RoutineHandle handle = HandleOf(slot);
   if (Active(entry))
     Step(slot, object.scene().engine().time());
   else
@@ -75,15 +69,17 @@ RoutineHandle RoutineScheduler::Start(Object& owner, GameObject& object, Routine
 RoutineHandle RoutineScheduler::Find(const Object& owner, const std::string& tag) const {
   for (uint32_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
-    if (e.frame && !e.killed && e.owner.get() == &owner && e.tag == tag && Active(e)) return {i, e.generation};
+    if (e.frame && !e.killed && e.owner.get() == &owner && e.tag == tag && Active(e)) return HandleOf(i);
   }
   return {};
 }
 
-bool RoutineScheduler::Valid(RoutineHandle handle) const {
-  return handle.slot < entries_.size() && entries_[handle.slot].frame &&
-         entries_[handle.slot].generation == handle.generation;
+RoutineHandle RoutineScheduler::HandleOf(uint32_t slot) const {
+  const Handle h = handles_.HandleOf(slot);
+  return {h.slot, h.generation};
 }
+
+bool RoutineScheduler::Valid(RoutineHandle handle) const { return handles_.Live({handle.slot, handle.generation}); }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   return Valid(handle) && !entries_[handle.slot].killed && Active(entries_[handle.slot]);
@@ -99,14 +95,14 @@ void RoutineScheduler::Kill(RoutineHandle handle) {
 
 void RoutineScheduler::KillAll(const Object& owner) {
   for (uint32_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].frame && entries_[i].owner.get() == &owner) Kill({i, entries_[i].generation});
+    if (entries_[i].frame && entries_[i].owner.get() == &owner) Kill(HandleOf(i));
 }
 
 std::vector<RoutineHandle> RoutineScheduler::PauseAll() {
   std::vector<RoutineHandle> stopped;
   for (uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
-    if (e.frame && !e.killed && !e.paused) stopped.push_back({i, e.generation});
+    if (e.frame && !e.killed && !e.paused) stopped.push_back(HandleOf(i));
     e.paused = true;
   }
   return stopped;
@@ -184,8 +180,7 @@ void RoutineScheduler::End(uint32_t slot) {
   entry.owner.Reset();
   entry.object.Reset();
   entry.tag.clear();
-  ++entry.generation;
-  freeSlots_.push_back(slot);
+  handles_.Release(handles_.HandleOf(slot));
   frame.destroy();  // last: the frame's locals may run routines
 }
 

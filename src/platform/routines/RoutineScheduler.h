@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/HandlePool.h"
 #include "platform/object/Ref.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineWait.h"
@@ -70,7 +71,6 @@ class RoutineScheduler {
     RoutineWait wait = RoutineWait::NextFrame();
     double remaining = 0.0;
     uint64_t armedFrame = 0;  // the frame the wait began in, which never counts
-    uint32_t generation = 1;
     bool paused = false;
     bool killed = false;
     bool running = false;
@@ -86,8 +86,10 @@ class RoutineScheduler {
   void Step(uint32_t slot, const Time& time);
   void End(uint32_t slot);
 
-  std::vector<Entry> entries_;
-  std::vector<uint32_t> freeSlots_;
+  RoutineHandle HandleOf(uint32_t slot) const;
+
+  HandlePool handles_;
+  std::vector<Entry> entries_;  // by slot of handles_
 };
 
 }  // namespace engine

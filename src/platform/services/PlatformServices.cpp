@@ -33,12 +33,6 @@ StoreListing ListingOf(const PlatformServicesOptions& options) {
 
 }  // namespace
 
-struct PlatformServices::Hook {
-  std::shared_ptr<PlatformServices> services;
-  Engine* engine;  // non-owning: the engine owns this hook
-  void operator()() const { services->Tick(engine->time().unscaledTime()); }
-};
-
 PlatformServices::PlatformServices(PlatformServicesOptions options)
     : dispatcher_(std::make_shared<MainThreadDispatcher>()),
       reachability_(options.reachability ? std::move(options.reachability) : DefaultReachability(options.offline)),
@@ -60,18 +54,13 @@ PlatformServices::~PlatformServices() {
 PlatformServices& PlatformServices::Install(Engine& engine, PlatformServicesOptions options) {
   if (PlatformServices* installed = Of(engine)) return *installed;
   const bool headless = options.headless;
-  std::shared_ptr<PlatformServices> services(new PlatformServices(std::move(options)));
-  PlatformServices& result = *services;
-  engine.hooks().input.push_back(Hook{std::move(services), &engine});
+  engine.InstallServices(std::unique_ptr<PlatformServices>(new PlatformServices(std::move(options))));
+  PlatformServices& result = *Of(engine);
   if (!headless) result.CreateOverlays(engine);
   return result;
 }
 
-PlatformServices* PlatformServices::Of(Engine& engine) {
-  for (auto& hook : engine.hooks().input)
-    if (auto* h = hook.target<Hook>()) return h->services.get();
-  return nullptr;
-}
+PlatformServices* PlatformServices::Of(Engine& engine) { return static_cast<PlatformServices*>(engine.servicesBackend()); }
 
 IAdNetwork& PlatformServices::ads() { return *ads_; }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/Engine.h"
 #include "platform/services/PlatformServicesOptions.h"
 
 namespace engine {
@@ -23,9 +24,9 @@ struct Settings;
 //
 // The engine keeps the services until it goes, after its scenes (so the
 // components that hold ads are gone first); the ads network's thread is joined then.
-class PlatformServices {
+class PlatformServices final : public ServicesPhase {
  public:
-  ~PlatformServices();
+  ~PlatformServices() override;
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;
 
@@ -46,12 +47,11 @@ class PlatformServices {
   std::unique_ptr<IReviewClient> CreateReviewClient();
   LocalReviewService& localReview() { return *review_; }
 
-  // The services' part of a frame (the engine's hook calls it): ads advance
+  // The services' part of a frame (the engine's input phase calls it): ads advance
   // to now, then what the services posted runs.
-  void Tick(double now);
+  void Tick(double now) override;
 
  private:
-  struct Hook;
   explicit PlatformServices(PlatformServicesOptions options);
   void CreateOverlays(Engine& engine);
 

@@ -30,7 +30,7 @@ struct TaskScheduler::Latch {
 
 TaskScheduler::~TaskScheduler() {
   for (uint32_t i = 0; i < slots_.size(); ++i)
-    if (slots_[i].leaf) Cancel({i, slots_[i].generation});
+    if (slots_[i].leaf) Cancel(handles_.HandleOf(i));
 }
 
 void TaskScheduler::Update(const Time& time) {
@@ -88,36 +88,29 @@ bool TaskScheduler::SuspendOnCall(TaskWait& wait, Leaf leaf) {
   const SlotId id = Park(leaf);
   latch->scheduler = this;
   latch->id = id;
-  slots_[id.index].latch = std::move(latch);
+  slots_[id.slot].latch = std::move(latch);
   return true;
 }
 
 TaskScheduler::SlotId TaskScheduler::Park(Leaf leaf) {
-  uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
-  slots_[index].leaf = leaf;
+  const SlotId id = handles_.Acquire();
+  if (id.slot == slots_.size()) slots_.emplace_back();
+  slots_[id.slot].leaf = leaf;
   ++waiting_;
-  return {index, slots_[index].generation};
+  return id;
 }
 
 TaskScheduler::Leaf TaskScheduler::Unpark(SlotId id) {
-  Slot& slot = slots_[id.index];
+  Slot& slot = slots_[id.slot];
   const Leaf leaf = std::exchange(slot.leaf, {});
-  ++slot.generation;  // stale entries in the queues now read as not live
+  handles_.Release(id);
   slot.latch.reset();
-  freeSlots_.push_back(id.index);
   --waiting_;
   return leaf;
 }
 
 bool TaskScheduler::Live(SlotId id) const {
-  return id.index < slots_.size() && slots_[id.index].leaf && slots_[id.index].generation == id.generation;
+  return handles_.Live(id);
 }
 
 void TaskScheduler::Resume(SlotId id) {
@@ -169,7 +162,7 @@ void TaskScheduler::ResumeConditions(uint64_t frame) {
     if (!Live(w.id)) continue;
     if (w.frame > frame) {
       conditions_.push_back(std::move(w));
-    } else if (!ChainAlive(slots_[w.id.index].leaf)) {
+    } else if (!ChainAlive(slots_[w.id.slot].leaf)) {
       Cancel(w.id);  // the condition may read the owner: never test it once the owner is gone
     } else if (w.condition()) {
       Resume(w.id);
@@ -210,7 +203,7 @@ void TaskScheduler::Sweep() {
     if (sweepCursor_ >= count) sweepCursor_ = 0;
     const uint32_t index = static_cast<uint32_t>(sweepCursor_++);
     const Slot& slot = slots_[index];
-    if (slot.leaf && !ChainAlive(slot.leaf)) Cancel({index, slot.generation});
+    if (slot.leaf && !ChainAlive(slot.leaf)) Cancel(handles_.HandleOf(index));
   }
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/object/HandlePool.h"
+
 namespace engine {
 
 class TaskPromise;
@@ -36,14 +38,10 @@ class TaskScheduler {
  private:
   friend class TaskWait;
   using Leaf = std::coroutine_handle<TaskPromise>;
-  struct SlotId {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-  };
+  using SlotId = Handle;  // a parked task; stale entries in the queues read as not live
   struct Latch;
   struct Slot {
     Leaf leaf;  // null while free
-    uint32_t generation = 1;
     std::shared_ptr<Latch> latch;  // set while waiting for a callback
   };
   struct TimedWait {
@@ -81,8 +79,8 @@ class TaskScheduler {
   static void DestroyChain(Leaf leaf);
   static double Now(int base, const Time& time);
 
-  std::vector<Slot> slots_;
-  std::vector<uint32_t> freeSlots_;
+  HandlePool handles_;
+  std::vector<Slot> slots_;  // by slot of handles_
   size_t waiting_ = 0;
   std::vector<TimedWait> timed_[kTimeBases];  // min-heaps by due time: game, unscaled, real
   std::vector<TimedWait> deferred_;

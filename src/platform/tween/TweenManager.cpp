@@ -100,7 +100,7 @@ Sequence TweenManager::CreateSequence() {
   TweenRecord& r = store_.at(slot);
   r.ease = Ease::Linear;
   r.Extras();
-  return Sequence(this, slot, r.generation);
+  return Sequence(this, slot, store_.generation(slot));
 }
 
 template <class F>
@@ -149,7 +149,7 @@ int TweenManager::KillAll(bool complete) {
 std::vector<TweenControl> TweenManager::PauseAll() {
   std::vector<TweenControl> stopped;
   ForEachTopLevel([&](uint32_t slot, TweenRecord& r) {
-    if (!r.paused) stopped.push_back(TweenControl(this, slot, r.generation));
+    if (!r.paused) stopped.push_back(TweenControl(this, slot, store_.generation(slot)));
     r.paused = true;
   });
   return stopped;

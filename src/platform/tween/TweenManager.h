@@ -98,7 +98,7 @@ class TweenManager {
   friend class Sequence;
 
   uint32_t NewRecord(const Object* target, TweenProperty property, int dims, const double* end, float duration);
-  Tween MakeTween(uint32_t slot) { return Tween(this, slot, store_.at(slot).generation); }
+  Tween MakeTween(uint32_t slot) { return Tween(this, slot, store_.generation(slot)); }
   Tween TransformTween(Transform& target, TweenProperty property, Vec3 end, int dims, float duration);
   Tween RotationTween(Transform& target, TweenProperty property, float degrees, float duration, RotateMode mode);
   Tween Punch(Transform& target, TweenProperty property, Vec3 punch, int dims, float duration, int vibrato,

@@ -67,7 +67,7 @@ float TimelineAt(const TweenRecord& r, int loop, float pos) {
 
 void TweenPlayer::Advance(uint32_t slot, float dt) {
   TweenRecord& r = store_.at(slot);
-  const uint32_t gen = r.generation;
+  const uint32_t gen = store_.generation(slot);
   // Once running, reading or writing the value finds a freed target; during the delay nothing does.
   if (r.delayElapsed < r.delay) {
     if (TargetGone(r)) return Kill(slot);
@@ -86,7 +86,7 @@ void TweenPlayer::Advance(uint32_t slot, float dt) {
 void TweenPlayer::Complete(uint32_t slot) {
   TweenStore::BusyScope busy(store_);
   TweenRecord& r = store_.at(slot);
-  const uint32_t gen = r.generation;
+  const uint32_t gen = store_.generation(slot);
   if (r.completing) return;
   if (TargetGone(r)) return Kill(slot);
   r.completing = true;
@@ -161,7 +161,7 @@ float TweenPlayer::SequenceEnd(const TweenRecord& seq) const {
 
 bool TweenPlayer::Start(uint32_t slot) {
   TweenRecord& r = store_.at(slot);
-  const uint32_t gen = r.generation;
+  const uint32_t gen = store_.generation(slot);
   r.started = true;
   if (r.isSequence()) {
     LockSequence(r);
@@ -173,7 +173,7 @@ bool TweenPlayer::Start(uint32_t slot) {
 
 bool TweenPlayer::CaptureStart(uint32_t slot) {
   TweenRecord& r = store_.at(slot);
-  const uint32_t gen = r.generation;
+  const uint32_t gen = store_.generation(slot);
   if (!r.hasFrom || r.punch) {
     const bool read = ReadTweenValue(r, r.from.data());
     if (!store_.Alive(slot, gen)) return false;
@@ -234,7 +234,7 @@ bool TweenPlayer::MoveSequence(uint32_t slot, int loop, float pos) {
 
 bool TweenPlayer::Render(uint32_t slot) {
   TweenRecord& r = store_.at(slot);
-  const uint32_t gen = r.generation;
+  const uint32_t gen = store_.generation(slot);
   float t = r.duration > 0.0f ? Mathf::Clamp(r.pos / r.duration, 0.0f, 1.0f) : 1.0f;
   if (r.loopType == LoopType::Yoyo && (r.loop & 1) != 0) t = 1.0f - t;
   const double eased = EaseValue(r.ease, t);
@@ -258,7 +258,7 @@ bool TweenPlayer::Render(uint32_t slot) {
 
 bool TweenPlayer::TimelineTo(uint32_t slot, float t) {
   TweenRecord& r = store_.at(slot);
-  const uint32_t gen = r.generation;
+  const uint32_t gen = store_.generation(slot);
   TweenExtras& x = r.Extras();
   const float prev = x.timeline;
   x.timeline = t;
@@ -287,7 +287,7 @@ bool TweenPlayer::StepItem(uint32_t seq, uint32_t seqGeneration, const SequenceI
 
 void TweenPlayer::GotoLocal(uint32_t slot, float local, bool forward) {
   TweenRecord& c = store_.at(slot);
-  const uint32_t gen = c.generation;
+  const uint32_t gen = store_.generation(slot);
   const float run = local - c.delay;
   if (!Reached(run, 0.0f)) {
     // Before its place on the timeline: back to its start if it had moved.

@@ -66,7 +66,6 @@ struct TweenExtras {
 // Playhead: `delayElapsed` runs up to `delay` once; then `loop` counts finished
 // runs and `pos` is the time inside the current run (0..duration).
 struct TweenRecord {
-  uint32_t generation = 1;
   TweenState state = TweenState::Free;
   TweenProperty property = TweenProperty::None;
   Ease ease = kDefaultEase;

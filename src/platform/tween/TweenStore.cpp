@@ -5,31 +5,20 @@
 namespace engine {
 
 uint32_t TweenStore::Acquire() {
-  uint32_t slot;
-  if (!free_.empty()) {
-    slot = free_.back();
-    free_.pop_back();
-  } else {
-    if (capacity_ % kChunkSize == 0) chunks_.push_back(std::make_unique<Chunk>());
-    slot = capacity_++;
-  }
+  const uint32_t slot = handles_.Acquire().slot;
+  if (slot == chunks_.size() * kChunkSize) chunks_.push_back(std::make_unique<Chunk>());
   TweenRecord& r = at(slot);
-  const uint32_t generation = r.generation;
   std::unique_ptr<TweenExtras> extras = std::move(r.extras);
   r = TweenRecord{};
-  r.generation = generation;
   r.extras = std::move(extras);
   r.state = TweenState::Live;
   r.bornStamp = updating_ ? stamp_ : 0;
   order_.push_back(slot);
-  ++live_;
   return slot;
 }
 
 TweenRecord* TweenStore::Find(uint32_t slot, uint32_t generation) {
-  if (slot >= capacity_) return nullptr;
-  TweenRecord& r = at(slot);
-  return r.generation == generation && r.state == TweenState::Live ? &r : nullptr;
+  return handles_.Live({slot, generation}) ? &at(slot) : nullptr;
 }
 
 const TweenRecord* TweenStore::Find(uint32_t slot, uint32_t generation) const {
@@ -38,10 +27,8 @@ const TweenRecord* TweenStore::Find(uint32_t slot, uint32_t generation) const {
 
 void TweenStore::Release(uint32_t slot) {
   TweenRecord& r = at(slot);
-  if (r.state != TweenState::Live) return;
+  if (!handles_.Retire(handles_.HandleOf(slot))) return;
   r.state = TweenState::Dead;
-  ++r.generation;
-  --live_;
   pending_.push_back(slot);
   if (busy_ == 0) Reclaim();
 }
@@ -73,7 +60,7 @@ void TweenStore::Reclaim() {
 void TweenStore::Compact() {
   if (unlisted_.empty()) return;
   std::erase_if(order_, [this](uint32_t slot) { return at(slot).state == TweenState::Free; });
-  free_.insert(free_.end(), unlisted_.begin(), unlisted_.end());
+  for (uint32_t slot : unlisted_) handles_.Recycle(slot);
   unlisted_.clear();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/object/HandlePool.h"
 #include "platform/tween/TweenRecord.h"
 
 namespace engine {
@@ -26,13 +27,15 @@ class TweenStore {
   // The live record of a handle, or null once it finished or was killed.
   TweenRecord* Find(uint32_t slot, uint32_t generation);
   const TweenRecord* Find(uint32_t slot, uint32_t generation) const;
-  bool Alive(uint32_t slot, uint32_t generation) const { return Find(slot, generation) != nullptr; }
+  bool Alive(uint32_t slot, uint32_t generation) const { return handles_.Live({slot, generation}); }
+  // The generation of a slot's current (or last) tween: what its handles carry.
+  uint32_t generation(uint32_t slot) const { return handles_.HandleOf(slot).generation; }
   // Marks a record dead at once (handles read inactive); the slot is reclaimed later.
   void Release(uint32_t slot);
 
   // Live slots in creation order (a record created during a pass is appended).
   const std::vector<uint32_t>& order() const { return order_; }
-  size_t liveCount() const { return live_; }
+  size_t liveCount() const { return handles_.liveCount(); }
 
   // Brackets an update pass or a callback; the outermost exit reclaims.
   class BusyScope {
@@ -65,14 +68,12 @@ class TweenStore {
   // kill; a slot is never reused while still listed.
   void Compact();
 
+  HandlePool handles_;  // a released slot is retired, and recycled once unlisted
   std::vector<std::unique_ptr<Chunk>> chunks_;
-  uint32_t capacity_ = 0;
-  std::vector<uint32_t> free_;
   std::vector<uint32_t> pending_;
   std::vector<uint32_t> batch_;
   std::vector<uint32_t> unlisted_;  // reclaimed, still in order_, not yet reusable
   std::vector<uint32_t> order_;
-  size_t live_ = 0;
   int busy_ = 0;
   uint32_t stamp_ = 0;
   bool updating_ = false;

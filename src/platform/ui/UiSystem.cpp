@@ -10,19 +10,7 @@
 
 namespace engine::ui {
 
-struct UiSystem::Hook {
-  std::shared_ptr<UiSystem> system;
-  void operator()() const { system->Layout(); }
-};
-
-UiSystem& Ui(Engine& engine) {
-  for (auto& hook : engine.hooks().afterLateUpdate)
-    if (auto* h = hook.target<UiSystem::Hook>()) return *h->system;
-  std::shared_ptr<UiSystem> system(new UiSystem());
-  UiSystem& ui = *system;
-  engine.hooks().afterLateUpdate.push_back(UiSystem::Hook{std::move(system)});
-  return ui;
-}
+UiSystem& Ui(Engine& engine) { return engine.ui(); }
 
 void UiSystem::Add(Canvas& canvas) {
   Remove(canvas);

@@ -33,8 +33,7 @@ class UiSystem {
   void Layout();
 
  private:
-  friend UiSystem& Ui(Engine& engine);
-  struct Hook;
+  friend class engine::Engine;
   UiSystem() = default;
 
   static void Visit(Transform& node, int order, int& index);
@@ -42,8 +41,7 @@ class UiSystem {
   std::vector<Ref<Canvas>> canvases_;  // in the order they were enabled
 };
 
-// The interface of an engine, created on first use (by the first canvas) and
-// destroyed with the engine's frame hooks, after its scenes.
+// The interface of an engine: one of its members, destroyed after its scenes.
 UiSystem& Ui(Engine& engine);
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 #include "platform/app/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/object/WeakCall.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -48,9 +49,7 @@ void BasePopup::SetSortingOrder(int value) {
 }
 
 BasePopup::Action BasePopup::Later(void (BasePopup::*step)()) {
-  return [self = engine::Ref<BasePopup>(this), step] {
-    if (self) (self.get()->*step)();
-  };
+  return engine::WeakCall(*this, step);
 }
 
 void BasePopup::Show(PopupController& controller) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/app/Engine.h"
+#include "platform/object/WeakCall.h"
 #include "player/UserDataController.h"
 #include "services/NetWorkHelper.h"
 #include "ui/popups/PopupButtons.h"
@@ -97,9 +98,7 @@ void CongratsPopup::StepTwo() {
 
 void CongratsPopup::GotIt() {
   UiSounds::PlayClick();
-  NetWorkHelper::ShowRewardedAdInMenu(kPlacement, {}, {}, [self = engine::Ref<CongratsPopup>(this)](bool earned) {
-    if (self) self->OnAdResult(earned);
-  });
+  NetWorkHelper::ShowRewardedAdInMenu(kPlacement, {}, {}, engine::WeakCall(*this, &CongratsPopup::OnAdResult));
 }
 
 void CongratsPopup::OnAdResult(bool earned) {

@@ -1,12 +1,7 @@
 #include "ui/popups/GamePlayPopupController.h"
 
-engine::Ref<GamePlayPopupController>& GamePlayPopupController::_instance() {
-  static engine::Ref<GamePlayPopupController> instance;
-  return instance;
-}
-
 void GamePlayPopupController::Awake() {
-  if (!_instance()) _instance() = engine::Ref<GamePlayPopupController>(this);
+  SceneInstance<GamePlayPopupController>::Claim(*this);
 }
 
 void GamePlayPopupController::Fields(engine::data::FieldVisitor& f) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/SceneInstance.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Ref.h"
 #include "ui/popups/BasePopup.h"
@@ -23,7 +24,7 @@ class GamePlayPopupController final : public PopupController {
   engine::Ref<HowToPlayPopup> howToPlayPopup;
 
   // The first manager created in the scene; null in a scene without one.
-  static GamePlayPopupController* Instance() { return _instance().get(); }
+  static GamePlayPopupController* Instance() { return SceneInstance<GamePlayPopupController>::Get(); }
 
   void Fields(engine::data::FieldVisitor& f) override;
 
@@ -40,5 +41,4 @@ class GamePlayPopupController final : public PopupController {
   void Awake() override;
 
  private:
-  static engine::Ref<GamePlayPopupController>& _instance();
 };

@@ -7,6 +7,7 @@
 #include "platform/math/Color.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/object/WeakCall.h"
 #include "platform/tasks/TaskWait.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Button.h"
@@ -68,9 +69,7 @@ void LosePopup::Register() {
   if (_isInit) return;
   _isInit = true;
   ContainerZoom::Register(*this, container);
-  openCompleteAction = [self = engine::Ref<LosePopup>(this)] {
-    if (self) self->CountDown();
-  };
+  openCompleteAction = engine::WeakCall(*this, &LosePopup::CountDown);
   const auto onClick = [this](const engine::Ref<engine::ui::Button>& button, void (LosePopup::*step)()) {
     PopupButtons::OnClick<LosePopup>(*this, button, [step](LosePopup& popup) {
       UiSounds::PlayClick();
@@ -116,9 +115,9 @@ void LosePopup::Replay() {
 }
 
 void LosePopup::AddLife() {
-  NetWorkHelper::ShowRewardedAdInGame(kAddLifePlacement, {}, {}, [self = engine::Ref<LosePopup>(this)](bool result) {
-    if (result && self) self->Revive();
-  });
+  NetWorkHelper::ShowRewardedAdInGame(kAddLifePlacement, {}, {}, engine::WeakCall(*this, [](LosePopup& self, bool result) {
+    if (result) self.Revive();
+  }));
 }
 
 void LosePopup::Revive() {

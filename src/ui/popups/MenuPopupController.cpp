@@ -4,13 +4,8 @@
 
 #include "platform/app/Engine.h"
 
-engine::Ref<MenuPopupController>& MenuPopupController::_instance() {
-  static engine::Ref<MenuPopupController> instance;
-  return instance;
-}
-
 void MenuPopupController::Awake() {
-  if (!_instance()) _instance() = engine::Ref<MenuPopupController>(this);
+  SceneInstance<MenuPopupController>::Claim(*this);
 }
 
 void MenuPopupController::Fields(engine::data::FieldVisitor& f) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneInstance.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Ref.h"
 #include "ui/popups/BasePopup.h"
@@ -42,7 +43,7 @@ class MenuPopupController final : public PopupController {
   engine::Ref<QuitPopup> quitPopup;
 
   // The first manager created in the scene; null in a scene without one.
-  static MenuPopupController* Instance() { return _instance().get(); }
+  static MenuPopupController* Instance() { return SceneInstance<MenuPopupController>::Get(); }
 
   void Fields(engine::data::FieldVisitor& f) override;
 
@@ -72,5 +73,4 @@ class MenuPopupController final : public PopupController {
   bool BackWithNoPopup() override;
 
  private:
-  static engine::Ref<MenuPopupController>& _instance();
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/object/WeakCall.h"
 #include "player/Config.h"
 #include "services/NetWorkHelper.h"
 #include "ui/popups/ContainerZoom.h"
@@ -37,9 +38,7 @@ void NotEnoughCoinPopup::Register() {
 
 void NotEnoughCoinPopup::WatchAd() {
   UiSounds::PlayClick();
-  NetWorkHelper::ShowRewardedAdInMenu(kPlacement, {}, {}, [self = engine::Ref<NotEnoughCoinPopup>(this)](bool earned) {
-    if (self) self->OnAdResult(earned);
-  });
+  NetWorkHelper::ShowRewardedAdInMenu(kPlacement, {}, {}, engine::WeakCall(*this, &NotEnoughCoinPopup::OnAdResult));
 }
 
 void NotEnoughCoinPopup::OnAdResult(bool earned) {

@@ -1,6 +1,7 @@
 #include "ui/popups/NotificationInGame.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/WeakCall.h"
 #include "platform/tasks/TaskWait.h"
 #include "platform/ui/Text.h"
 #include "ui/popups/UiSounds.h"
@@ -22,9 +23,7 @@ void NotificationInGame::Register() {
   _isInit = true;
   openAction = &UiSounds::PlayPopup;
   closeAction = &UiSounds::PlayPopup;
-  openCompleteAction = [self = engine::Ref<NotificationInGame>(this)] {
-    if (self) self->StayThenClose(self->_opening);
-  };
+  openCompleteAction = engine::WeakCall(*this, [](NotificationInGame& self) { self.StayThenClose(self._opening); });
 }
 
 engine::Task NotificationInGame::StayThenClose(int opening) {

@@ -9,6 +9,7 @@
 #include "level/LoadSceneController.h"
 #include "ui/popups/GamePlayPopupController.h"
 #include "platform/object/Transform.h"
+#include "platform/object/WeakCall.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "player/UserDataController.h"
@@ -120,11 +121,11 @@ void PausePopup::Home() {
 }
 
 void PausePopup::Skip() {
-  NetWorkHelper::ShowRewardedAdInGame(kSkipPlacement, {}, {}, [self = engine::Ref<PausePopup>(this)](bool result) {
-    if (!result || !self) return;
-    self->ForceWin();
-    self->Close();
-  });
+  NetWorkHelper::ShowRewardedAdInGame(kSkipPlacement, {}, {}, engine::WeakCall(*this, [](PausePopup& self, bool result) {
+    if (!result) return;
+    self.ForceWin();
+    self.Close();
+  }));
 }
 
 void PausePopup::ForceWin() {
@@ -137,13 +138,12 @@ void PausePopup::ForceWin() {
     LoadSceneController::LoadMenu(engine());
     return;
   }
-  auto next = [self = engine::Ref<PausePopup>(this), won] {
-    if (!self) return;
+  auto next = engine::WeakCall(*this, [won](PausePopup& self) {
     UserDataController::UpdateCoin(CollectedCoins());
     AnalyticsEvents::SerUserMaxLevel(UserDataController::UpdateLevel(won));
     UserDataController::ClearPreviousLevelData();
-    LoadSceneController::LoadLevel(self->engine(), UserDataController::GetCurrentLevel());
-  };
+    LoadSceneController::LoadLevel(self.engine(), UserDataController::GetCurrentLevel());
+  });
   if (SoundGamePlayController* soundController = SoundGamePlayController::Instance())
     soundController->PlayWinSound(std::move(next));
   else

@@ -16,8 +16,6 @@ class PopupButtons {
   static void OnClick(P& popup, const engine::Ref<engine::ui::Button>& button,
                       std::type_identity_t<std::function<void(P&)>> action) {
     if (!button) return;
-    button->onClick.AddListener([self = engine::Ref<P>(&popup), action = std::move(action)] {
-      if (self) action(*self);
-    });
+    button->onClick.AddListener(popup, [&popup, action = std::move(action)] { action(popup); });
   }
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/object/WeakCall.h"
 #include "services/NetWorkHelper.h"
 #include "ui/popups/PopupButtons.h"
 
@@ -19,7 +20,7 @@ void PurchaseSuccessPopupWithDoubleValue::Initialized(PurchaseType type, int64_t
 
 void PurchaseSuccessPopupWithDoubleValue::WatchAd() {
   NetWorkHelper::ShowRewardedAdInMenu(kPlacement, {}, {},
-                                      [self = engine::Ref<PurchaseSuccessPopupWithDoubleValue>(this)](bool earned) {
-                                        if (earned && self) self->Collect(2 * self->_value);
-                                      });
+                                      engine::WeakCall(*this, [](PurchaseSuccessPopupWithDoubleValue& self, bool earned) {
+                                        if (earned) self.Collect(2 * self._value);
+                                      }));
 }

@@ -27,9 +27,7 @@ void RatingPopup::Register() {
     p.Close();
   });
   if (slider)
-    slider->onValueChanged.AddListener([self = engine::Ref<RatingPopup>(this)](float value) {
-      if (self) self->ShowStars(value);
-    });
+    slider->onValueChanged.AddListener(*this, [this](float value) { ShowStars(value); });
 }
 
 void RatingPopup::ShowStars(float value) {

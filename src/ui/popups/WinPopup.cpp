@@ -9,6 +9,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/object/WeakCall.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/tasks/TaskWait.h"
 #include "platform/tween/Ease.h"
@@ -137,9 +138,9 @@ void WinPopup::Home() {
 void WinPopup::NextLevel() { LoadSceneController::LoadLevel(engine(), UserDataController::GetCurrentLevel()); }
 
 void WinPopup::DoubleCoin() {
-  NetWorkHelper::ShowRewardedAdInMenu(kDoublePlacement, {}, {}, [self = engine::Ref<WinPopup>(this)](bool result) {
-    if (result && self) self->PayDouble();
-  });
+  NetWorkHelper::ShowRewardedAdInMenu(kDoublePlacement, {}, {}, engine::WeakCall(*this, [](WinPopup& self, bool result) {
+    if (result) self.PayDouble();
+  }));
 }
 
 // The bonus is paid again here whether or not the win was a first win.

@@ -8,9 +8,7 @@ void ToggleHelper::Fields(engine::data::FieldVisitor& f) {
 
 void ToggleHelper::Awake() {
   if (!toggle) return;
-  toggle->onValueChanged.AddListener([self = engine::Ref<ToggleHelper>(this)](bool isOn) {
-    if (self) self->ApplyState(isOn);
-  });
+  toggle->onValueChanged.AddListener(*this, [this](bool isOn) { ApplyState(isOn); });
   ApplyState(toggle->isOn());
 }
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "characters/looks/BallAnimationNames.h"
 #include "platform/app/Engine.h"
 #include "platform/input/InputSystem.h"
-#include "characters/looks/BallAnimationNames.h"
+#include "platform/object/WeakCall.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTween.h"
 
@@ -77,9 +78,7 @@ void WidgetShowcase::Start() {
   const engine::SkeletonGraphic* first = redBalls.empty() ? nullptr : redBalls.front().get();
   if (first && first->skeletonData) skins_ = BallSkins(*first->skeletonData);
   if (nextSkinButton)
-    nextSkinButton->onClick.AddListener([self = engine::Ref<WidgetShowcase>(this)] {
-      if (self) self->NextSkin();
-    });
+    nextSkinButton->onClick.AddListener(*this, [this] { NextSkin(); });
   DressBalls();
 }
 
@@ -190,11 +189,10 @@ void WidgetShowcase::ClosePopup() {
   }
   group->blocksRaycasts = false;  // closing: no second press lands on it
   engine().tweens().Kill(*group);
-  UiTween::Fade(*group, 0.0f, kPopupSeconds).SetUpdate(true).OnComplete([target = engine::Ref<engine::GameObject>(go)] {
-    if (!target) return;
-    if (auto* g = target->GetComponent<engine::ui::CanvasGroup>()) g->blocksRaycasts = true;
-    target->SetActive(false);
-  });
+  UiTween::Fade(*group, 0.0f, kPopupSeconds).SetUpdate(true).OnComplete(engine::WeakCall(*go, [](engine::GameObject& target) {
+    if (auto* g = target.GetComponent<engine::ui::CanvasGroup>()) g->blocksRaycasts = true;
+    target.SetActive(false);
+  }));
 }
 
 void WidgetShowcase::OnBack() {

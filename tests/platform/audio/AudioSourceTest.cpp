@@ -6,6 +6,7 @@
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "support/EngineSteps.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ struct AudioSourceTest : ::testing::Test {
 
   // Frames stepped until the source stops playing (cap: limit).
   int FramesUntilSilent(int limit = 1000) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      engine.Step();
-      if (!source->isPlaying()) return frame;
-    }
-    return -1;
+    return testsupport::StepUntil(engine, [this] { return !source->isPlaying(); }, limit);
   }
 };
 

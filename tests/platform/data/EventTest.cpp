@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "DataTestTypes.h"
+#include "platform/object/WeakCall.h"
 
 namespace data_test {
 namespace {
@@ -22,6 +25,11 @@ struct DataEvent : DataFixture {
     Probe& p = scene().CreateGameObject(label).AddComponent<Probe>();
     p.label = label;
     return p;
+  }
+  // Past the probes' first frame, whose Start would log.
+  void Started() {
+    engine.Step();
+    Log().clear();
   }
   template <class E>
   void Wire(E& event, engine::Object& target, const std::string& method, Argument arg = {}) {
@@ -53,6 +61,43 @@ TEST_F(DataEvent, CallsWhoseTargetIsDestroyedAreSkipped) {
   Log().clear();
   e.Invoke();
   EXPECT_EQ(Log(), (std::vector<std::string>{"a.Open", "a.SetText still here"}));
+}
+
+TEST_F(DataEvent, OwnedListenersAreSkippedOnceTheirOwnerIsDestroyedAndThenDropped) {
+  Started();
+  engine::Event<int> e;
+  e.AddListener(a, [](int v) { Log().push_back("a " + std::to_string(v)); });
+  e.AddListener(b, [](int v) { Log().push_back("b " + std::to_string(v)); });
+  e.AddListener([](int v) { Log().push_back("free " + std::to_string(v)); });
+  engine::Destroy(b.gameObject());
+  e.Invoke(1);  // marked, not yet freed: still called, as a weak guard would
+  engine.Step();
+  e.Invoke(2);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"a 1", "b 1", "free 1", "a 2", "free 2"}));
+  EXPECT_EQ(e.listenerCount(), 2u);
+}
+
+TEST_F(DataEvent, AListenerWhoseOwnerIsFreedDuringInvokeIsNotCalledAfterIt) {
+  engine::Event<> e;
+  auto owner = std::make_unique<engine::Object>();
+  e.AddListener([&owner] { owner.reset(); });
+  e.AddListener(*owner, [] { Log().push_back("owned"); });
+  e.Invoke();
+  EXPECT_TRUE(Log().empty());
+  e.AddListener(a, [] {});
+  EXPECT_EQ(e.listenerCount(), 2u);  // adding prunes too
+}
+
+TEST_F(DataEvent, AWeakCallRunsOnlyWhileItsObjectLives) {
+  Started();
+  engine::Event<int> e;
+  e.AddListener(engine::WeakCall(a, [](Probe& self, int v) { Log().push_back(self.label + std::to_string(v)); }));
+  e.AddListener(engine::WeakCall(b, [](Probe& self, int v) { Log().push_back(self.label + std::to_string(v)); }));
+  e.Invoke(1);
+  engine::Destroy(b.gameObject());
+  engine.Step();
+  e.Invoke(2);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"a1", "b1", "a2"}));
 }
 
 TEST_F(DataEvent, ListenersAddedDuringInvokeWaitForTheNextAndRemoveAllKeepsPersistentCalls) {

@@ -24,6 +24,7 @@
 #include "sound/SoundManager.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "ui/popups/GamePlayPopupController.h"
+#include "support/EngineSteps.h"
 
 namespace popups_test {
 
@@ -65,13 +66,8 @@ class GameSceneFixture : public ::testing::Test {
   GamePlayPopupController& popups() { return *GamePlayPopupController::Instance(); }
   std::string SceneName() { return engine.scenes().activeScene().name(); }
   void Steps(int frames) { engine.StepFrames(frames); }
-  // Frames stepped until done() holds; -1 if it never did within limit.
   int StepUntil(const std::function<bool()>& done, int limit = kAdFrames) {
-    for (int i = 1; i <= limit; ++i) {
-      engine.Step();
-      if (done()) return i;
-    }
-    return -1;
+    return testsupport::StepUntil(engine, done, limit);
   }
   int Reported(const std::string& call) const {
     return static_cast<int>(std::count(analytics.calls.begin(), analytics.calls.end(), call));
