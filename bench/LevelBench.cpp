@@ -3,6 +3,11 @@
 // Goals: frame at most 1.5 times the physics step, and under 0.2 ms.
 // Counters: physics_us, the step alone; ratio, frame over step. A level file
 // that does not load is reported as an error, not skipped.
+//
+// A frame of a real level whose input phase applies N key events (a replay or
+// a device flooding one frame). Goal: linear in N, the reported complexity is
+// O(N) (each press and release of a control costs the same, however many came
+// before it in the frame).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +16,7 @@
 #include "game/GameRegistration.h"
 #include "platform/app/Engine.h"
 #include "platform/app/PlatformComponents.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "services/AnalyticsEvents.h"
 #include "services/GameServices.h"
@@ -52,5 +58,34 @@ void BM_LevelFrame(benchmark::State& state) {
   state.counters["ratio"] = stepUs > 0.0 ? frameUs / stepUs : 0.0;
 }
 BENCHMARK(BM_LevelFrame)->DenseRange(1, 12)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameOfKeyEvents(benchmark::State& state) {
+  RegisterEverything();
+  const int events = static_cast<int>(state.range(0));
+  engine::Engine engine;
+  if (!engine.scenes().LoadSceneNow("Level 1")) {
+    state.SkipWithError(("Level 1: " + engine.scenes().lastError()).c_str());
+    return;
+  }
+  engine.StepFrames(120);
+  engine::InputSystem& input = engine::Input(engine);
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::InputScript script;
+    const uint64_t frame = engine.time().frameCount() + 1;
+    // Right down and up in turn: every event changes the state, so every one applies.
+    for (int i = 0; i < events; ++i)
+      script.events.push_back({frame, engine::InputEvent::KeyChange(engine::Key::Right, i % 2 == 0)});
+    input.Play(std::move(script));
+    state.ResumeTiming();
+    engine.Step();
+  }
+  state.SetComplexityN(events);
+}
+BENCHMARK(BM_LevelFrameOfKeyEvents)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages are missing and builds the default preset.
+#   --fuzz        also installs clang and its fuzzer runtime (the fuzz preset), if it can
+#   --has-fuzzer  only checks that clang can link a libFuzzer target (exit 1 if not)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--has-fuzzer" ]; then
+  probe=$(mktemp -d)
+  trap 'rm -rf "$probe"' EXIT
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' > "$probe/probe.cpp"
+  clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null
+  exit
+fi
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
@@ -9,17 +19,29 @@ PACKAGES=(
   libcurl4-openssl-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+missing_of() {
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+UPDATED=0
+install() {
+  echo "installing: $*"
+  [ "$UPDATED" = 1 ] || $SUDO apt-get update -qq
+  UPDATED=1
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "$@"
+}
+
+mapfile -t missing < <(missing_of "${PACKAGES[@]}")
+if ((${#missing[@]})); then install "${missing[@]}"; fi
+if [ "${1:-}" = "--fuzz" ]; then
+  mapfile -t missing < <(missing_of "${FUZZ_PACKAGES[@]}")
+  # Optional: without them the fuzz build is skipped, not failed.
+  if ((${#missing[@]})); then install "${missing[@]}" || echo "could not install ${missing[*]}"; fi
 fi
 
 JOBS=$(nproc)

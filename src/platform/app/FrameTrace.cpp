@@ -10,7 +10,11 @@
 namespace engine {
 namespace {
 
-std::string JsonString(const std::string& s) { return nlohmann::json(s).dump(); }
+// Names are checked as UTF-8 on the command line; should other bytes still
+// come, they are replaced rather than thrown over.
+std::string JsonString(const std::string& s) {
+  return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 // Shortest text that reads back as the same float; JSON has no infinities.
 std::string JsonNumber(float v) { return std::isfinite(v) ? fmt::format("{}", v) : "null"; }

@@ -50,6 +50,11 @@ void TweenStore::Reclaim() {
     batch_.clear();
   }
   --busy_;
+  // Outside an update pass nothing compacts, so a burst of kills between two
+  // frames (a thousand presses in one input phase) would leave each later kill
+  // scanning every dead slot before it; compacting once half are dead keeps
+  // the scans linear.
+  if (unlisted_.size() * 2 > order_.size()) Compact();
 }
 
 void TweenStore::Compact() {

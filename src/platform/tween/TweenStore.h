@@ -64,7 +64,8 @@ class TweenStore {
 
   void Reclaim();
   // Drops reclaimed slots from the order and makes them reusable. Done once per
-  // pass rather than per kill; a slot is never reused while still listed.
+  // pass, or between passes once half the order is reclaimed, rather than per
+  // kill; a slot is never reused while still listed.
   void Compact();
 
   HandlePool handles_;  // a released slot is retired, and recycled once unlisted

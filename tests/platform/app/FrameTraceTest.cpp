@@ -37,6 +37,13 @@ TEST_F(FrameTraceTest, ReportsFrameSceneAndWorldPoseOfEachNamedObject) {
             R"("Ghost":null}})");
 }
 
+// The command line refuses such names; a name that still carries a stray byte
+// must not throw out of the trace (it ended the run with an abort).
+TEST_F(FrameTraceTest, ANameThatIsNotUtf8IsWrittenWithAReplacementCharacter) {
+  const FrameTrace trace({"Red\xff"});
+  EXPECT_EQ(trace.Line(engine), "{\"frame\":0,\"scene\":\"Meadow\",\"objects\":{\"Red\xef\xbf\xbd\":null}}");
+}
+
 TEST_F(FrameTraceTest, ProbesSupplyVelocityAndLevelState) {
   FrameTrace trace({"Red"});
   trace.SetVelocityProbe([](const GameObject& go) { return go.name == "Red" ? Vec2{0.5f, -9.75f} : Vec2{}; });

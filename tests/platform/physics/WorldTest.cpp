@@ -42,6 +42,28 @@ TEST(PhysicsWorldLifetime, AnEngineTornDownMidContactLeavesNothingBehind) {
   EXPECT_EQ(ObjectTable::LiveCount(), liveBefore);
 }
 
+// Each file number is bounded, yet scales multiply: nested scales of a million
+// soon make a box whose area and inertia overflow, and at the seventh level a
+// position past float range. Such shapes are left out and such a body starts
+// at the origin instead of aborting in Box2D, and the rest of the world goes on.
+TEST_F(World, ShapesAndBodiesPastFloatRangeAreLeftOutAndTheWorldGoesOn) {
+  Ground();
+  GameObject& ball = Ball("ball", {0.0f, 3.0f});
+  Transform* parent = nullptr;
+  for (int depth = 0; depth < 7; ++depth) {
+    GameObject& level = scene().CreateGameObject("scaled", parent);
+    level.transform().SetLocalScale(Vec3(1e6f, 1e6f, 1.0f));
+    level.transform().SetLocalPosition(Vec3(1e6f, 0.0f));
+    parent = &level.transform();
+    GameObject& boxed = scene().CreateGameObject("huge", parent);
+    boxed.AddComponent<Rigidbody2D>();
+    boxed.AddComponent<BoxCollider2D>().SetSize({1.0f, 1.0f});
+    boxed.AddComponent<CircleCollider2D>().SetRadius(1.0f);
+  }
+  Steps(60);
+  EXPECT_NEAR(Pos(ball).y, 0.5f, 0.05f) << "the ball still lands on the ground";
+}
+
 TEST_F(World, TheCollisionMatrixKeepsLayersApart) {
   const int ball = PhysicsLayers::NameToLayer("Ball");
   const int prop = PhysicsLayers::NameToLayer("Prop");

@@ -263,6 +263,33 @@ TEST_F(TweenHandles, StaleHandlesDoNothingEvenWhenTheSlotIsReused) {
   EXPECT_FALSE(none == second);
 }
 
+// Between two frames nothing runs a pass, yet the dead slots of a burst of
+// kills are dropped and reused then; live tweens and stale handles must not notice.
+TEST_F(TweenHandles, ABurstOfKillsBetweenFramesLeavesLiveTweensAndStaleHandlesAlone) {
+  engine::Transform& a = MakeObject("a");
+  engine::Transform& b = MakeObject("b");
+  engine::Tween before = Linear(b, 1.0f, 0.5f);
+  engine::Tween firstKilled;
+  engine::Tween middle;
+  for (int i = 0; i < 2000; ++i) {
+    engine::Tween t = Linear(a, static_cast<float>(i), 1.0f);
+    if (i == 0) firstKilled = t;
+    if (i == 1000) middle = tweens().LocalMoveY(b, 5.0f, 1.0f).SetEase(Ease::Linear);
+    tweens().Kill(a);
+  }
+  engine::Tween last = Linear(a, 3.0f, 1.0f);
+  EXPECT_FALSE(firstKilled.IsActive());
+  firstKilled.Complete();  // a stale handle, whatever slot it now names
+  EXPECT_EQ(tweens().TweensOf(a), 1);
+  EXPECT_EQ(tweens().TweensOf(b), 2);
+  EXPECT_EQ(tweens().ActiveCount(), 3);
+  Seconds(1.1f);
+  EXPECT_FLOAT_EQ(b.localPosition().x, 1.0f) << "the tween from before the burst ran to its end";
+  EXPECT_FLOAT_EQ(b.localPosition().y, 5.0f);
+  EXPECT_FLOAT_EQ(a.localPosition().x, 3.0f);
+  EXPECT_FALSE(before.IsActive() || middle.IsActive() || last.IsActive());
+}
+
 class TweenCallbacks : public TweenManagerTest {};
 
 TEST_F(TweenCallbacks, KillingEverythingFromAnUpdateIsSafe) {

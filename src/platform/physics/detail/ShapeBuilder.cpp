@@ -15,6 +15,16 @@ namespace {
 constexpr float kWeld = b2_linearSlop;
 constexpr float kMinArea = 1e-5f;
 
+// Far beyond any level. A shape past it (a chain of scales gone wild) is left
+// out: its area and inertia would overflow into Box2D's validity assertions.
+constexpr float kMaxCoordinate = 1e9f;
+
+bool Usable(float v) { return std::fabs(v) <= kMaxCoordinate; }  // false for NaN too
+bool Usable(const b2Vec2& p) { return Usable(p.x) && Usable(p.y); }
+bool Usable(std::span<const b2Vec2> points) {
+  return std::all_of(points.begin(), points.end(), [](const b2Vec2& p) { return Usable(p); });
+}
+
 float Cross(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) { return b2Cross(a - o, b - o); }
 
 float SignedArea(std::span<const b2Vec2> p) {
@@ -126,16 +136,17 @@ std::vector<b2Vec2> ShapeBuilder::ToBody(std::span<const Vec2> points) const {
 void ShapeBuilder::AddCircle(Vec2 center, float radius) {
   const Vec3 scale = collider_.lossyScale();
   const float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-  if (!(r >= kWeld)) return;
+  if (!(r >= kWeld) || !Usable(r)) return;
   b2CircleShape circle;
   circle.m_p = ToBody(center);
+  if (!Usable(circle.m_p)) return;
   circle.m_radius = r;
   Create(circle);
 }
 
 void ShapeBuilder::AddPolygon(std::span<const Vec2> outline) {
   const std::vector<b2Vec2> points = WeldNeighbours(ToBody(outline));
-  if (points.size() < 3) return;
+  if (points.size() < 3 || !Usable(points)) return;
   if (points.size() <= b2_maxPolygonVertices && IsConvex(points)) {
     AddConvex(points);
     return;
@@ -153,6 +164,7 @@ void ShapeBuilder::AddConvex(std::span<const b2Vec2> points) {
 
 void ShapeBuilder::AddEdges(std::span<const Vec2> line) {
   const std::vector<b2Vec2> points = ToBody(line);
+  if (!Usable(points)) return;
   for (size_t i = 1; i < points.size(); ++i) {
     if (b2Distance(points[i - 1], points[i]) < kWeld) continue;
     b2EdgeShape edge;

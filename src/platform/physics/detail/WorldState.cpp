@@ -1,5 +1,7 @@
 #include "platform/physics/detail/WorldState.h"
 
+#include <cmath>
+
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/detail/Box2DMath.h"
 
@@ -28,8 +30,11 @@ void WorldState::RefilterAll() {
 b2Body* WorldState::CreateBody(b2BodyType type, Vec2 position, float degrees, Rigidbody2D* owner) {
   b2BodyDef def;
   def.type = type;
-  def.position = ToB2(position);
-  def.angle = ToRadians(degrees);
+  // Box2D asserts on a non-finite pose; a transform gone infinite (scales
+  // multiplied past float range) starts its body at the origin instead.
+  const bool finite = std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(degrees);
+  def.position = finite ? ToB2(position) : b2Vec2(0.0f, 0.0f);
+  def.angle = finite ? ToRadians(degrees) : 0.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
   return world.CreateBody(&def);
 }
