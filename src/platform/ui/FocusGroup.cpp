@@ -9,6 +9,7 @@
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiArt.h"
 #include "platform/ui/UiContext.h"
 
 namespace engine::ui {
@@ -138,7 +139,7 @@ GameObject& FocusGroup::Highlight() {
   GameObject& go = scene().CreateGameObject("Focus", &transform());
   go.AddComponent<RectTransform>();
   auto& image = go.AddComponent<Image>();
-  image.SetSprite("ui/rounded_outline");
+  image.SetSprite(UiArt::Name("rounded_outline"));
   image.drawMode = SpriteDrawMode::Sliced;
   image.color = highlightColor;
   image.raycastTarget = false;

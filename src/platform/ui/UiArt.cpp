@@ -61,11 +61,15 @@ Texture Arrow() {
 
 }  // namespace
 
-void UiArt::Register(TextureLibrary& library) {
+std::string UiArt::Name(std::string_view picture) {
   // The engine's pictures live in a folder of their own, apart from the game's.
   constexpr std::string_view kFolder = "ui";
-  const auto add = [&library, kFolder](std::string_view name, TextureLibrary::Recipe draw) {
-    library.AddRecipe(std::string(kFolder) + '/' + std::string(name), std::move(draw));
+  return std::string(kFolder) + '/' + std::string(picture);
+}
+
+void UiArt::Register(TextureLibrary& library) {
+  const auto add = [&library](std::string_view name, TextureLibrary::Recipe draw) {
+    library.AddRecipe(Name(name), std::move(draw));
   };
   add("rounded", Rounded);
   add("rounded_outline", RoundedOutline);

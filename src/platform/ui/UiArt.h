@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 
 namespace engine {
 class TextureLibrary;
@@ -18,6 +20,8 @@ class UiArt {
  public:
   // Adds the recipes (nothing is drawn yet). Safe to call again.
   static void Register(TextureLibrary& library);
+  // The library name of one of these pictures (in the ui folder above).
+  static std::string Name(std::string_view picture);
 };
 
 }  // namespace engine::ui
