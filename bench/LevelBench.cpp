@@ -15,23 +15,11 @@
 
 #include "game/GameRegistration.h"
 #include "platform/app/Engine.h"
-#include "platform/app/PlatformComponents.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "services/AnalyticsEvents.h"
-#include "services/GameServices.h"
 
 namespace {
-
-void RegisterEverything() {
-  static const bool done = [] {
-    engine::RegisterPlatformComponents();
-    RegisterGameComponents();
-    GameServices::Install({});  // saves and analytics in memory
-    return true;
-  }();
-  (void)done;
-}
 
 template <class F>
 double MicrosecondsPer(int n, F&& f) {
@@ -41,7 +29,7 @@ double MicrosecondsPer(int n, F&& f) {
 }
 
 void BM_LevelFrame(benchmark::State& state) {
-  RegisterEverything();
+  RegisterForHeadlessTools();
   const std::string name = "Level " + std::to_string(state.range(0));
   engine::Engine engine;
   engine::PhysicsWorld& physics = engine::Physics(engine);
@@ -60,7 +48,7 @@ void BM_LevelFrame(benchmark::State& state) {
 BENCHMARK(BM_LevelFrame)->DenseRange(1, 12)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelFrameOfKeyEvents(benchmark::State& state) {
-  RegisterEverything();
+  RegisterForHeadlessTools();
   const int events = static_cast<int>(state.range(0));
   engine::Engine engine;
   if (!engine.scenes().LoadSceneNow("Level 1")) {

@@ -2,11 +2,12 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "game/GameRegistration.h"
 #include "platform/app/Engine.h"
 #include "platform/skeleton/SkeletonLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::RegisterEverything();
+  RegisterForHeadlessTools();
   fuzz::WriteAsset("data/Fuzz.json", data, size);
   fuzz::WriteAsset("skeletons/Fuzz.json", data, size);
   engine::Engine engine(fuzz::OnAssetCopy());

@@ -6,21 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/GameRegistration.h"
-#include "platform/app/PlatformComponents.h"
-#include "services/GameServices.h"
-
 namespace fuzz {
-
-void RegisterEverything() {
-  static const bool done = [] {
-    engine::RegisterPlatformComponents();
-    RegisterGameComponents();
-    GameServices::Install({});  // saves and analytics in memory
-    return true;
-  }();
-  (void)done;
-}
 
 namespace {
 

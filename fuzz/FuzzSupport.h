@@ -6,12 +6,9 @@
 
 #include "platform/app/Engine.h"
 
-// What the fuzz targets share: the game's registries and a private, writable
-// copy of the shipped assets into which a target writes the file under test.
+// What the fuzz targets share: a private, writable copy of the shipped assets
+// into which a target writes the file under test.
 namespace fuzz {
-
-// Components, methods and in-memory services, once per process.
-void RegisterEverything();
 
 // Where the targets keep their files: $TWINROLL_FUZZ_SCRATCH, else the temp folder.
 std::filesystem::path ScratchFolder();

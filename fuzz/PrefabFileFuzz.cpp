@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "game/GameRegistration.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -15,7 +16,7 @@ constexpr std::string_view kScene =
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::RegisterEverything();
+  RegisterForHeadlessTools();
   static const bool sceneWritten = [] {
     fuzz::WriteAsset("scenes/FuzzPrefab.json", reinterpret_cast<const uint8_t*>(kScene.data()), kScene.size());
     return true;

@@ -16,9 +16,11 @@
 #include "level_elements/props/PropRegistration.h"
 #include "level_elements/surfaces/SurfaceRegistration.h"
 #include "level_elements/switches/SwitchRegistration.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/render/TextureLibrary.h"
 #include "player/PlayerRegistration.h"
+#include "services/GameServices.h"
 #include "services/ServiceRegistration.h"
 #include "sound/SoundRegistration.h"
 #include "sound/recipes/SoundRecipes.h"
@@ -55,4 +57,14 @@ void RegisterGameComponents() {
   RegisterPopupComponents();
   RegisterSceneComponents();
   RegisterServiceComponents();
+}
+
+void RegisterForHeadlessTools() {
+  static const bool done = [] {
+    engine::RegisterPlatformComponents();
+    RegisterGameComponents();
+    GameServices::Install({});  // saves and analytics in memory
+    return true;
+  }();
+  (void)done;
 }

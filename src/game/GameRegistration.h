@@ -11,3 +11,8 @@ void RegisterGameContent();
 // The game's component types (and their methods) with the data registries, so
 // scene and prefab files can create them; registers the content too.
 void RegisterGameComponents();
+
+// Everything a headless run of tools needs (benchmarks, fuzz targets): the
+// engine's and the game's components, and services that save and log in memory.
+// Once per process.
+void RegisterForHeadlessTools();

@@ -11,6 +11,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/FocusNavigator.h"
+#include "support/FocusedName.h"
 #include "platform/ui/Text.h"
 #include "ui/popups/HowToPlayPopup.h"
 
@@ -52,11 +53,7 @@ class LevelKeysTest : public GameSceneFixture, public ::testing::WithParamInterf
     engine::Input(engine).Push(event(false));
     Steps(1);
   }
-  std::string Focused() {
-    engine::ui::FocusGroup* group = engine::ui::Focus(engine).ActiveGroup();
-    const engine::ui::Selectable* s = group ? group->focused() : nullptr;
-    return s ? s->gameObject().name : "<none>";
-  }
+  std::string Focused() { return FocusedName(engine); }
   void PauseNow() {
     Gesture(GetParam().pause);
     Steps(kOpenFrames);

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/FocusNavigator.h"
+#include "support/FocusedName.h"
 #include "ui/popups/MenuPopupController.h"
 
 namespace scenes_test {
@@ -51,11 +52,7 @@ class MenuKeysTest : public SceneFileFixture {
     engine::Input(engine).Push(event(false));
     Frames(1);
   }
-  std::string Focused() {
-    engine::ui::FocusGroup* group = engine::ui::Focus(engine).ActiveGroup();
-    const engine::ui::Selectable* s = group ? group->focused() : nullptr;
-    return s ? s->gameObject().name : "<none>";
-  }
+  std::string Focused() { return FocusedName(engine); }
   MenuPopupController& popups() { return *MenuPopupController::Instance(); }
   bool QuitOpen() { return popups().TopPopup() == popups().quitPopup.get(); }
 };
