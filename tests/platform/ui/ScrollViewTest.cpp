@@ -168,6 +168,18 @@ TEST_F(ScrollViewTest, APointerOutsideTheMaskMissesTheClippedRows) {
   EXPECT_EQ(log, Log{"Click:2"}) << "the shown half";
 }
 
+// A tab rebuilds its cells while a finger holds one: the release goes nowhere,
+// and the next drag must still scroll.
+TEST_F(ScrollViewTest, ARowDestroyedUnderThePointerDoesNotJamTheView) {
+  Press(kFinger, {0, 50});
+  engine::Destroy(rows[0]->gameObject());
+  Frame();
+  Release(kFinger, {0, 50});
+  view->inertia = false;
+  Drag({0, -50}, {0, 20}, 4);
+  EXPECT_FLOAT_EQ(Offset(), 60.0f);
+}
+
 TEST_F(ScrollViewTest, ASliderInTheContentKeepsItsOwnDrags) {
   // Over row 0, canvas y 30..70, x -100..100.
   RectTransform& track = Element("Slider", *content, {0, -30}, {200, 40}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1});
