@@ -26,29 +26,29 @@ namespace {
 
 using namespace engine;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
 constexpr const char* kParagraph =
     "Every skin the balls can wear is here: the premium tab holds the ones every player owns, the rescue tab the "
     "ones won by playing levels, turning the lucky spin, opening the daily gift or watching a video, and the coin "
     "tab the ones bought with coins. Pick one to wear it, or try a locked one for a level. The grid scrolls when a "
     "tab holds more skins than fit, and this notice shrinks until it fits its box.";
 
-ui::RectTransform& Element(Scene& scene, const char* name, Transform& parent, Vec2 size) {
+ui::RectTransform& UiElement(Scene& scene, const char* name, Transform& parent, Vec2 size) {
   auto& rect = scene.CreateGameObject(name, &parent).AddComponent<ui::RectTransform>();
   rect.sizeDelta = size;
   return rect;
 }
 
-void BuildScreen(Engine& engine) {
+void BuildScrollScreen(Engine& engine) {
   RegisterUiComponents();
   Scene& scene = engine.scenes().activeScene();
   auto& canvas = scene.CreateGameObject("Canvas").AddComponent<ui::Canvas>();
-  ui::RectTransform& view = Element(scene, "View", canvas.transform(), {760, 560});
+  ui::RectTransform& view = UiElement(scene, "View", canvas.transform(), {760, 560});
   view.gameObject().AddComponent<ui::Image>().color = Color(0, 0, 0, 0.25f);
   view.gameObject().AddComponent<ui::RectMask>();
   auto& scroll = view.gameObject().AddComponent<ui::ScrollView>();
-  ui::RectTransform& content = Element(scene, "Content", view.transform(), {0, 0});
+  ui::RectTransform& content = UiElement(scene, "Content", view.transform(), {0, 0});
   content.anchorMin = {0, 1};
   content.anchorMax = {1, 1};
   content.pivot = {0.5f, 1};
@@ -58,14 +58,14 @@ void BuildScreen(Engine& engine) {
   grid.spacing = {16, 16};
   content.gameObject().AddComponent<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
   for (int i = 0; i < 60; ++i) {
-    ui::RectTransform& cell = Element(scene, "Cell", content.transform(), {10, 10});
+    ui::RectTransform& cell = UiElement(scene, "Cell", content.transform(), {10, 10});
     cell.gameObject().AddComponent<ui::Image>().sprite = "ui/rounded";
-    ui::RectTransform& label = Element(scene, "Label", cell.transform(), {150, 40});
+    ui::RectTransform& label = UiElement(scene, "Label", cell.transform(), {150, 40});
     auto& text = label.gameObject().AddComponent<ui::Text>();
     text.text = "Skin " + std::to_string(i);
     text.fontSize = 28;
   }
-  ui::RectTransform& notice = Element(scene, "Notice", canvas.transform(), {400, 300});
+  ui::RectTransform& notice = UiElement(scene, "Notice", canvas.transform(), {400, 300});
   auto& text = notice.gameObject().AddComponent<ui::Text>();
   text.text = kParagraph;
   text.wrap = true;
@@ -75,10 +75,10 @@ void BuildScreen(Engine& engine) {
 
 void BM_ScrollGridFrame(benchmark::State& state) {
   Engine engine;
-  BuildScreen(engine);
+  BuildScrollScreen(engine);
   engine.Step();
   RenderFrame frame;
-  const Vec2 centre{kWidth * 0.5f, kHeight * 0.5f};
+  const Vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
   Input(engine).Push(InputEvent::PointerDown(1, centre));
   float y = centre.y;
   float step = -3.0f;  // up and down the list, so it never rests at an end
@@ -87,7 +87,7 @@ void BM_ScrollGridFrame(benchmark::State& state) {
     if (y < centre.y - 200 || y > centre.y + 200) step = -step;
     Input(engine).Push(InputEvent::PointerMove(1, {centre.x, y}));
     engine.Step();
-    frame.Build(engine, kWidth, kHeight);
+    frame.Build(engine, kScreenWidth, kScreenHeight);
     benchmark::DoNotOptimize(frame.screen.vertices().data());
   }
   state.counters["commands"] = static_cast<double>(frame.screen.commands().size());
