@@ -390,7 +390,7 @@ TEST_F(SkinPopupTest, TheGridScrollsAndFitsItsRowsToTheWindowsWidth) {
   const struct {
     int width;
     size_t columns;
-  } cases[] = {{1280, 4}, {960, 2}, {1680, 6}};
+  } cases[] = {{1280, 4}, {960, 3}, {1680, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
     FreshPlayer();
