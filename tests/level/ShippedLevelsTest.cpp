@@ -1,5 +1,5 @@
 // The game never loads a level it does not ship: the real game with its
-// twelve levels, and the same game with only three level scenes.
+// forty levels, and the same game with only three level scenes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
