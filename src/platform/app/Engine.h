@@ -101,6 +101,10 @@ class Engine {
   }
   bool quitRequested() const { return quitRequested_; }
 
+  // The application has the user's focus: from its start on, and again once a
+  // window that lost it gets it back. Components that act on a gained focus read it.
+  bool applicationFocused = true;
+
  private:
   static void RunHooks(const std::vector<std::function<void()>>& hooks);
   void FixedStep();

@@ -4,12 +4,16 @@
 #include "platform/services/AdOverlayView.h"
 #include "platform/services/FixedReachability.h"
 #include "platform/services/InterfaceReachability.h"
+#include "platform/services/LocalNotificationService.h"
 #include "platform/services/LocalReviewClient.h"
+#include "platform/services/LogNotificationPresenter.h"
 #include "platform/services/LocalReviewService.h"
 #include "platform/services/LogUrlOpener.h"
 #include "platform/services/MainThreadDispatcher.h"
 #include "platform/services/ReviewSheetView.h"
+#include "platform/services/SystemClock.h"
 #include "platform/services/WorkerThread.h"
+#include "platform/services/dbus/DbusNotificationPresenter.h"
 #include "platform/services/sdl/SdlUrlOpener.h"
 
 namespace engine {
@@ -23,6 +27,11 @@ std::unique_ptr<IReachability> DefaultReachability(bool offline) {
 std::unique_ptr<IUrlOpener> DefaultUrlOpener(bool quiet) {
   if (quiet) return std::make_unique<LogUrlOpener>();
   return std::make_unique<sdl::SdlUrlOpener>();
+}
+
+std::unique_ptr<INotificationPresenter> DefaultPresenter(bool headless) {
+  if (headless) return std::make_unique<LogNotificationPresenter>();
+  return std::make_unique<dbus::DbusNotificationPresenter>("Twinroll");
 }
 
 // Settings were checked by FromSettings; options made in code fall back to the defaults.
@@ -44,7 +53,12 @@ PlatformServices::PlatformServices(PlatformServicesOptions options)
       ads_(std::make_shared<LocalAdNetwork>(
           options.EffectiveAdMode(),
           options.adWorker ? std::move(options.adWorker) : std::make_unique<WorkerThread>("twinroll-ads"),
-          options.adTimings)) {}
+          options.adTimings)),
+      ownClock_(options.clock ? nullptr : std::make_unique<SystemClock>()),
+      clock_(options.clock ? options.clock : ownClock_.get()),
+      notifications_(std::make_unique<LocalNotificationService>(
+          options.notificationFile, options.notificationPresenter ? std::move(options.notificationPresenter)
+                                                                  : DefaultPresenter(options.headless))) {}
 
 PlatformServices::~PlatformServices() {
   ads_.reset();  // joins the ads thread, whose handlers post here
@@ -72,6 +86,7 @@ void PlatformServices::Tick(double now) {
   ads_->Advance(now);
   ads_->Flush();
   dispatcher_->RunPending();
+  notifications_->Deliver(clock_->Now());
 }
 
 void PlatformServices::CreateOverlays(Engine& engine) {

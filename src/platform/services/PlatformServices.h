@@ -10,7 +10,9 @@ namespace engine {
 class Engine;
 class IAdNetwork;
 class IReviewClient;
+class IClock;
 class LocalAdNetwork;
+class LocalNotificationService;
 class LocalReviewService;
 class MainThreadDispatcher;
 struct Settings;
@@ -46,6 +48,8 @@ class PlatformServices final : public ServicesPhase {
   // A new review manager of the in-app review service.
   std::unique_ptr<IReviewClient> CreateReviewClient();
   LocalReviewService& localReview() { return *review_; }
+  // The local notifications; what falls due is shown at the start of a frame.
+  LocalNotificationService& notifications() { return *notifications_; }
 
   // The services' part of a frame (the engine's input phase calls it): ads advance
   // to now, then what the services posted runs.
@@ -62,6 +66,9 @@ class PlatformServices final : public ServicesPhase {
   StoreListing storeListing_;
   std::shared_ptr<LocalReviewService> review_;
   std::shared_ptr<LocalAdNetwork> ads_;
+  std::unique_ptr<IClock> ownClock_;
+  const IClock* clock_ = nullptr;
+  std::unique_ptr<LocalNotificationService> notifications_;
 };
 
 // The Application's factory: the services the settings ask for, installed in

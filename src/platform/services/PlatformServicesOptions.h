@@ -1,9 +1,12 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/services/AdNetworkMode.h"
+#include "platform/services/IClock.h"
+#include "platform/services/INotificationPresenter.h"
 #include "platform/services/IReachability.h"
 #include "platform/services/IUrlOpener.h"
 #include "platform/services/IWorker.h"
@@ -32,6 +35,12 @@ struct PlatformServicesOptions {
   std::unique_ptr<IWorker> adWorker{};  // the ads network's thread
   std::unique_ptr<IReachability> reachability{};
   std::unique_ptr<IUrlOpener> urlOpener{};
+  // The local notifications' schedule file; empty keeps it in memory.
+  std::filesystem::path notificationFile{};
+  // Null: the desktop's notification service with a window, a log line headless.
+  std::unique_ptr<INotificationPresenter> notificationPresenter{};
+  // The local wall clock notifications fall due by; null: the system clock. Not owned.
+  const IClock* clock = nullptr;
 
   // Empty, with one line in error, on a bad ads mode or store setting.
   static std::optional<PlatformServicesOptions> FromSettings(const Settings& settings, std::string& error);
