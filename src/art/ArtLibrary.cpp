@@ -25,6 +25,7 @@ RecipeList AllRecipes() {
   AddBackgroundArt(out);
   AddEffectArt(out);
   AddControlArt(out);
+  AddRewardArt(out);
   return out;
 }
 

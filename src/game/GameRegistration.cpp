@@ -20,6 +20,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/render/TextureLibrary.h"
 #include "player/PlayerRegistration.h"
+#include "rewards/RewardPopupRegistration.h"
 #include "services/GameServices.h"
 #include "services/ServiceRegistration.h"
 #include "sound/SoundRegistration.h"
@@ -55,6 +56,7 @@ void RegisterGameComponents() {
   RegisterPlayerComponents();
   RegisterWidgetComponents();
   RegisterPopupComponents();
+  RegisterRewardPopupComponents();
   RegisterSceneComponents();
   RegisterServiceComponents();
 }

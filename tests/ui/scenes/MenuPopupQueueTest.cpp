@@ -22,12 +22,12 @@ class MenuPopupQueueTest : public PopupFixture {
   MenuPopupQueueTest() : menu(Manager<MenuPopupController>()) {
     MenuScene::firstTime = false;
     menu.winPopup = &Stacked<WinPopup>("Win");
-    menu.spinPopup = &Stacked("Spin");
+    menu.spinPopup = &Stacked<SpinPopup>("Spin");
     menu.skinExpiredPopup = &Stacked("Expired");
     menu.congratsPopup = &Stacked<CongratsPopup>("Congrats");
     menu.ratingPopup = &Stacked<RatingPopup>("Rating");
-    menu.dailyGiftPopup = &Stacked("Daily");
-    menu.giftPopup = &Stacked("Gift");
+    menu.dailyGiftPopup = &Stacked<DailyGiftPopup>("Daily");
+    menu.giftPopup = &Stacked<GiftPopup>("Gift");
     bottomRight = &Element("BottomRight", canvas, {0, 0}, {10, 10}).gameObject().AddComponent<CanvasGroup>();
   }
   ~MenuPopupQueueTest() override {
