@@ -21,6 +21,7 @@
 #include "platform/render/TextureLibrary.h"
 #include "player/PlayerRegistration.h"
 #include "rewards/RewardPopupRegistration.h"
+#include "rewards/RewardsRegistration.h"
 #include "services/GameServices.h"
 #include "services/ServiceRegistration.h"
 #include "sound/SoundRegistration.h"
@@ -34,6 +35,7 @@ void RegisterGameContent() {
   art::EffectPresets::Register();
   sound::RegisterSoundRecipes();
   looks::RegisterBallLooks();
+  RegisterRewardsContent();
 }
 
 void RegisterGameComponents() {
@@ -59,6 +61,7 @@ void RegisterGameComponents() {
   RegisterRewardPopupComponents();
   RegisterSceneComponents();
   RegisterServiceComponents();
+  RegisterRewardsComponents();
 }
 
 void RegisterForHeadlessTools() {

@@ -12,6 +12,7 @@
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/tasks/Task.h"
 #include "platform/tween/TweenControl.h"
+#include "rewards/SkinData.h"
 
 class CharacterController;
 class CustomButton;
@@ -54,6 +55,7 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   engine::Ref<CustomButton> changeTarget;
   engine::Ref<engine::ui::Button> pauseButton;
   engine::Ref<engine::ui::Joystick> joyStick;
+  engine::Ref<SkinData> skinData;  // the balls ask it which skins play a showcase
   std::function<void()> onOpenRed;
   std::function<void()> onOpenBlue;
 

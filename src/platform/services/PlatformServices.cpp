@@ -3,6 +3,10 @@
 #include "platform/app/Engine.h"
 #include "platform/services/AdOverlayView.h"
 #include "platform/services/FixedReachability.h"
+#include "platform/services/HttpRemoteConfig.h"
+#include "platform/services/LocalMessaging.h"
+#include "platform/services/SystemClock.h"
+#include "platform/services/curl/CurlHttpClient.h"
 #include "platform/services/InterfaceReachability.h"
 #include "platform/services/LocalNotificationService.h"
 #include "platform/services/LocalReviewClient.h"
@@ -11,7 +15,6 @@
 #include "platform/services/LogUrlOpener.h"
 #include "platform/services/MainThreadDispatcher.h"
 #include "platform/services/ReviewSheetView.h"
-#include "platform/services/SystemClock.h"
 #include "platform/services/WorkerThread.h"
 #include "platform/services/dbus/DbusNotificationPresenter.h"
 #include "platform/services/sdl/SdlUrlOpener.h"
@@ -40,10 +43,16 @@ StoreListing ListingOf(const PlatformServicesOptions& options) {
   return StoreListing::Make(options.storeHost, options.packageId, error).value_or(StoreListing::Default());
 }
 
+HttpRemoteConfig::ClientFactory DefaultHttpClients() {
+  return [] { return std::make_unique<curl::CurlHttpClient>(); };
+}
+
 }  // namespace
 
 PlatformServices::PlatformServices(PlatformServicesOptions options)
     : dispatcher_(std::make_shared<MainThreadDispatcher>()),
+      systemClock_(options.clock ? nullptr : std::make_unique<SystemClock>()),
+      clock_(options.clock ? *options.clock : *systemClock_),
       reachability_(options.reachability ? std::move(options.reachability) : DefaultReachability(options.offline)),
       urlOpener_(options.urlOpener ? std::move(options.urlOpener)
                                    : DefaultUrlOpener(options.offline || options.headless)),
@@ -54,14 +63,18 @@ PlatformServices::PlatformServices(PlatformServicesOptions options)
           options.EffectiveAdMode(),
           options.adWorker ? std::move(options.adWorker) : std::make_unique<WorkerThread>("twinroll-ads"),
           options.adTimings)),
-      ownClock_(options.clock ? nullptr : std::make_unique<SystemClock>()),
-      clock_(options.clock ? options.clock : ownClock_.get()),
+      remoteConfig_(std::make_unique<HttpRemoteConfig>(
+          HttpRemoteConfig::Options{options.remoteConfigUrl, options.offline, options.remoteConfigLimits},
+          options.httpClients ? std::move(options.httpClients) : DefaultHttpClients(), dispatcher_, clock_)),
+      messaging_(std::make_unique<LocalMessaging>(options.dataDir, dispatcher_)),
+      waitForFetches_(options.headless),
       notifications_(std::make_unique<LocalNotificationService>(
           options.notificationFile, options.notificationPresenter ? std::move(options.notificationPresenter)
                                                                   : DefaultPresenter(options.headless))) {}
 
 PlatformServices::~PlatformServices() {
   ads_.reset();  // joins the ads thread, whose handlers post here
+  remoteConfig_.reset();  // cancels a fetch in flight
   dispatcher_->Close();
 }
 
@@ -77,6 +90,14 @@ PlatformServices& PlatformServices::Install(Engine& engine, PlatformServicesOpti
 PlatformServices* PlatformServices::Of(Engine& engine) { return static_cast<PlatformServices*>(engine.servicesBackend()); }
 
 IAdNetwork& PlatformServices::ads() { return *ads_; }
+IRemoteConfig& PlatformServices::remoteConfig() { return *remoteConfig_; }
+IMessaging& PlatformServices::messaging() { return *messaging_; }
+
+void PlatformServices::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+  dispatcher_->Post([done = std::move(done)] {
+    if (done) done(DependencyStatus::Available);
+  });
+}
 
 std::unique_ptr<IReviewClient> PlatformServices::CreateReviewClient() {
   return std::make_unique<LocalReviewClient>(review_);
@@ -85,8 +106,10 @@ std::unique_ptr<IReviewClient> PlatformServices::CreateReviewClient() {
 void PlatformServices::Tick(double now) {
   ads_->Advance(now);
   ads_->Flush();
+  messaging_->Poll(now);
+  if (waitForFetches_) remoteConfig_->WaitForFetch();
   dispatcher_->RunPending();
-  notifications_->Deliver(clock_->Now());
+  notifications_->Deliver(clock_.Now());
 }
 
 void PlatformServices::CreateOverlays(Engine& engine) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/services/AdNetworkMode.h"
+#include "platform/services/HttpRemoteConfig.h"
 #include "platform/services/IClock.h"
 #include "platform/services/INotificationPresenter.h"
 #include "platform/services/IReachability.h"
@@ -30,6 +31,11 @@ struct PlatformServicesOptions {
   std::string storeHost = std::string(StoreListing::kDefaultHost);
   std::string packageId = std::string(StoreListing::kDefaultPackageId);
   LocalAdNetwork::Timings adTimings{};
+  // The remote configuration's address (http or https); empty: none, offline.
+  std::string remoteConfigUrl{};
+  HttpLimits remoteConfigLimits{};
+  // Where the messaging token and inbox live; empty: nowhere (a token per run).
+  std::filesystem::path dataDir{};
 
   // Replacements; empty: chosen by the flags above.
   std::unique_ptr<IWorker> adWorker{};  // the ads network's thread
@@ -39,10 +45,11 @@ struct PlatformServicesOptions {
   std::filesystem::path notificationFile{};
   // Null: the desktop's notification service with a window, a log line headless.
   std::unique_ptr<INotificationPresenter> notificationPresenter{};
-  // The local wall clock notifications fall due by; null: the system clock. Not owned.
-  const IClock* clock = nullptr;
+  HttpRemoteConfig::ClientFactory httpClients{};  // one client per fetch; empty: libcurl
+  const IClock* clock = nullptr;                  // non-owning, outlives the services; null: the system clock
 
-  // Empty, with one line in error, on a bad ads mode or store setting.
+  // Empty, with one line in error, on a bad ads mode, store setting or
+  // remote configuration address.
   static std::optional<PlatformServicesOptions> FromSettings(const Settings& settings, std::string& error);
 
   AdNetworkMode EffectiveAdMode() const { return offline ? AdNetworkMode::Offline : adMode; }

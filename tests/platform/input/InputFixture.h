@@ -34,12 +34,17 @@ class LogTarget : public IPointerTarget {
   void OnPointerDown(const PointerEventData& d) override { Add("Down", d); }
   void OnPointerUp(const PointerEventData& d) override { Add("Up", d); }
   void OnPointerClick(const PointerEventData& d) override { Add("Click", d); }
+  void OnScroll(const PointerEventData& d) override {
+    Add("Scroll", d);
+    lastScroll = d;
+  }
   void OnDrag(const PointerEventData& d) override {
     Add("Drag", d);
     lastDrag = d;
   }
 
   PointerEventData lastDrag;
+  PointerEventData lastScroll;
 
  private:
   void Add(const char* what, const PointerEventData&) { log_.push_back(std::string(what) + ":" + name_); }

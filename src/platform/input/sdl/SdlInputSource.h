@@ -42,6 +42,7 @@ class SdlInputSource {
   void Push(const InputEvent& e);
   Vec2 FromWindow(int x, int y) const;
   void HandleMouseButton(const SDL_MouseButtonEvent& e);
+  void HandleWheel(const SDL_MouseWheelEvent& e);
   void HandleFinger(const SDL_TouchFingerEvent& e);
   void OpenPad(int deviceIndex);
   void ClosePad(SDL_JoystickID id);
