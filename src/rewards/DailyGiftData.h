@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/data/DataAsset.h"
@@ -32,6 +33,7 @@ class DailyGiftData final : public engine::data::DataAsset {
   std::vector<DailyGift> data;
 
   void Fields(engine::data::FieldVisitor& f) override { f("data", data); }
+  bool Validate(std::string& error) const override;
 };
 
 enum class DailyGiftStatus : int32_t { Wait = 0, Ready = 1, Claimed = 2 };

@@ -29,4 +29,5 @@ class GiftData final : public engine::data::DataAsset {
   std::vector<GiftInfo> giftList;
 
   void Fields(engine::data::FieldVisitor& f) override { f("giftList", giftList); }
+  bool Validate(std::string& error) const override;
 };

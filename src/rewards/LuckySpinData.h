@@ -32,4 +32,5 @@ class LuckySpinData final : public engine::data::DataAsset {
   std::vector<SpinItemData> data;
 
   void Fields(engine::data::FieldVisitor& f) override { f("data", data); }
+  bool Validate(std::string& error) const override;
 };
