@@ -59,10 +59,8 @@ void CustomNotification::Awake() {
     if (engine::PlatformServices* services = engine::PlatformServices::Of(engine())) manager = &services->notifications();
 }
 
-// The application has focus from its start (a window reports losing and
-// regaining it); the first frame with focus sets the channels up once.
-void CustomNotification::Update() {
-  if (manager && engine().applicationFocused && !manager->Initialized()) InitChannels();
+void CustomNotification::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus && manager && !manager->Initialized()) InitChannels();
 }
 
 void CustomNotification::InitChannels() {

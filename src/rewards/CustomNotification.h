@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "core/SceneSingleton.h"
+#include "platform/object/FocusListener.h"
 #include "platform/services/INotificationService.h"
 #include "platform/storage/DateTime.h"
 #include "platform/time/Random.h"
+#include "platform/app/Engine.h"
 #include "rewards/NotificationChannel.h"
 
 // The reminders that bring the player back: a game reminder a day after the
@@ -14,7 +16,7 @@
 // reminder after a claimed day. Lives for the whole run (the start scene's copy
 // moves out of its scene; a later scene's copy removes itself), so each
 // channel is scheduled at most once per run: the first request wins.
-class CustomNotification final : public SceneSingleton<CustomNotification> {
+class CustomNotification final : public SceneSingleton<CustomNotification>, public engine::FocusListener {
   TR_COMPONENT(CustomNotification)
 
  public:
@@ -34,6 +36,8 @@ class CustomNotification final : public SceneSingleton<CustomNotification> {
 
   // The first focus of the run: channels, nothing left of earlier runs, the game reminder.
   void InitChannels();
+  // Focus gained while the service is not set up yet: InitChannels.
+  void OnApplicationFocus(bool hasFocus) override;
   void PlayGameReminder(int day);
   void SetLuckySpinReminder();
   void DailyRewardResetReminder(bool receive);
@@ -43,7 +47,8 @@ class CustomNotification final : public SceneSingleton<CustomNotification> {
 
  protected:
   void Awake() override;
-  void Update() override;
+  // The application starts with focus, which no change reports.
+  void Start() override { OnApplicationFocus(engine().hasFocus()); }
 
  private:
   void SendNotification(const std::string& title, const std::string& body, engine::DateTime deliveryTime,

@@ -81,6 +81,27 @@ TEST_F(CustomNotificationTest, TheFirstFocusSetsUpTheChannelsAndTheGameReminderF
   EXPECT_TRUE(game.reschedule);
 }
 
+TEST_F(CustomNotificationTest, AStartWithoutFocusWaitsForTheFocusToComeBack) {
+  engine::Engine game;
+  game.ReportFocus(false);
+  game.Step();
+  engine::LocalNotificationService local({}, std::make_unique<engine::RecordingNotificationPresenter>(shown));
+  CustomNotification& controller =
+      game.scenes().activeScene().CreateGameObject("Notifications").AddComponent<CustomNotification>();
+  controller.manager = &local;
+  game.StepFrames(2);
+  EXPECT_FALSE(local.Initialized());
+  game.ReportFocus(true);
+  game.Step();
+  EXPECT_TRUE(local.Initialized());
+  EXPECT_EQ(local.Pending().size(), 1u);
+  game.ReportFocus(false);
+  game.Step();
+  game.ReportFocus(true);
+  game.Step();
+  EXPECT_EQ(local.Pending().size(), 1u) << "set up once";
+}
+
 TEST_F(CustomNotificationTest, TheLuckySpinReminderComesEightHoursLaterOrNextMorningFromTwoOClock) {
   const struct {
     DateTime spin;
