@@ -63,15 +63,27 @@ while(EXISTS "${scenes}/Level ${next}.json")
   set(last ${next})
   math(EXPR next "${last} + 1")
 endwhile()
-file(WRITE "${dir}/end-data/save.json"
-     "{\"user_info\": {\"currentLevel\": ${last}, \"lastLevel\": {\"lastCoin\": 0, \"lastLevelWin\": ${last}}}}")
-# Back out of what the win brought, the free spin over the win popup, then PLAY.
+set(won "{\"user_info\": {\"currentLevel\": ${last}, \"lastLevel\": {\"lastCoin\": 0, \"lastLevelWin\": ${last}}}}")
+# What the win brings depends on the level (a skin, the free spin): count the
+# popups open over the menu, on a copy of the record, then back out of each.
+file(WRITE "${dir}/end-count-data/save.json" "${won}")
+set(popups win congrats rating spin dailyGift levelGift skinExpired)
+string(REPLACE ";" "," traced "${popups}")
+run_twinroll(--headless --scene Menu --frames 60 --data-dir "${dir}/end-count-data" --trace ${traced})
+expect_exit_code(0 "the menu after the last level's win")
+string(REGEX MATCH "[^\n]+\n$" last_line "${OUT}")
 set(script "")
-foreach(frame 100 140)
-  math(EXPR up "${frame} + 2")
-  string(APPEND script "{\"frame\":${frame},\"type\":\"key\",\"key\":\"Escape\",\"down\":true}\n"
-                       "{\"frame\":${up},\"type\":\"key\",\"key\":\"Escape\",\"down\":false}\n")
+set(frame 100)
+foreach(popup IN LISTS popups)
+  string(JSON open ERROR_VARIABLE absent GET "${last_line}" objects ${popup} active)
+  if(open STREQUAL "ON" OR open STREQUAL "TRUE" OR open STREQUAL "true")
+    math(EXPR up "${frame} + 2")
+    string(APPEND script "{\"frame\":${frame},\"type\":\"key\",\"key\":\"Escape\",\"down\":true}\n"
+                         "{\"frame\":${up},\"type\":\"key\",\"key\":\"Escape\",\"down\":false}\n")
+    math(EXPR frame "${frame} + 40")
+  endif()
 endforeach()
+file(WRITE "${dir}/end-data/save.json" "${won}")
 file(WRITE "${dir}/end.jsonl" "${script}")
 file(APPEND "${dir}/end.jsonl"
      "{\"frame\":3000,\"type\":\"pointerDown\",\"pointer\":1,\"x\":640,\"y\":640,\"button\":\"Left\"}\n"
