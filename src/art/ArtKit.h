@@ -85,5 +85,6 @@ void AddRewardArt(RecipeList& out);
 void AddBackgroundArt(RecipeList& out);
 void AddEffectArt(RecipeList& out);
 void AddControlArt(RecipeList& out);
+void AddSkinPopupArt(RecipeList& out);
 
 }  // namespace art

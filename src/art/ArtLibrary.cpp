@@ -26,6 +26,7 @@ RecipeList AllRecipes() {
   AddEffectArt(out);
   AddControlArt(out);
   AddRewardArt(out);
+  AddSkinPopupArt(out);
   return out;
 }
 

@@ -10,6 +10,8 @@
 #include "rewards/DailyGiftPopup.h"
 #include "rewards/GiftPopup.h"
 #include "rewards/MissionPopup.h"
+#include "rewards/SkinExpiredPopup.h"
+#include "rewards/SkinPopup.h"
 #include "rewards/SpinPopup.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/CongratsPopup.h"
@@ -34,10 +36,10 @@ class MenuPopupController final : public PopupController {
 
  public:
   engine::Ref<WinPopup> winPopup;
-  engine::Ref<BasePopup> skinPopup;
+  engine::Ref<SkinPopup> skinPopup;
   engine::Ref<CongratsPopup> congratsPopup;
   engine::Ref<PurchaseSuccessPopup> purchaseSuccessPopup;
-  engine::Ref<BasePopup> skinExpiredPopup;
+  engine::Ref<SkinExpiredPopup> skinExpiredPopup;
   engine::Ref<NotEnoughCoinPopup> notEnoughCoinPopup;
   engine::Ref<SpinPopup> spinPopup;
   engine::Ref<PurchaseSuccessPopupWithDoubleValue> purchaseSuccessPopupWithDoubleValue;
