@@ -12,8 +12,8 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit * 4.0f;
-constexpr int kWedges = 8;
+constexpr float kRewardPpu = ArtLibrary::kPixelsPerUnit * 4.0f;
+constexpr int kWheelWedges = 8;
 constexpr float kWheelRadius = 0.46f;
 
 // Wedge i spans 45 degrees centred on 90 + 45 i, where slot i sits.
@@ -30,10 +30,10 @@ std::vector<Vec2> Wedge(int i, float r) {
 
 Texture Wheel() {
   static const Color kColors[2] = {Color::Hex(0xF29A2E), Color::Hex(0xFFE3A3)};
-  Painter p({1.0f, 1.0f}, kPpu);
+  Painter p({1.0f, 1.0f}, kRewardPpu);
   OutlinedCircle(p, {}, kWheelRadius, Fill::Solid(Color::Hex(0x7A3E12)));
-  for (int i = 0; i < kWedges; ++i) p.Polygon(Wedge(i, kWheelRadius - 0.05f), Fill::Solid(kColors[i % 2]));
-  for (int i = 0; i < kWedges; ++i) {
+  for (int i = 0; i < kWheelWedges; ++i) p.Polygon(Wedge(i, kWheelRadius - 0.05f), Fill::Solid(kColors[i % 2]));
+  for (int i = 0; i < kWheelWedges; ++i) {
     const float rad = (90.0f + 45.0f * static_cast<float>(i) + 22.5f) * Mathf::Deg2Rad;
     p.Circle({(kWheelRadius - 0.025f) * std::cos(rad), (kWheelRadius - 0.025f) * std::sin(rad)}, 0.014f,
              Fill::Solid(pal::kWhite));
@@ -45,7 +45,7 @@ Texture Wheel() {
 
 // Points down at the top of the wheel.
 Texture Pointer() {
-  Painter p({0.5f, 0.5f}, kPpu);
+  Painter p({0.5f, 0.5f}, kRewardPpu);
   const Vec2 tip[3] = {{0.0f, -0.2f}, {0.15f, 0.17f}, {-0.15f, 0.17f}};
   OutlinedPolygon(p, tip, Fill::Solid(Color::Hex(0xE8453C)), 0.03f);
   p.Circle({0.0f, 0.1f}, 0.05f, Fill::Solid(pal::kWhite));
@@ -53,7 +53,7 @@ Texture Pointer() {
 }
 
 Texture GiftBox() {
-  Painter p({1.0f, 1.0f}, kPpu);
+  Painter p({1.0f, 1.0f}, kRewardPpu);
   OutlinedBox(p, {0.0f, -0.08f}, {0.7f, 0.5f}, 0.04f, Fill::Solid(Color::Hex(0xC2185B)));
   OutlinedBox(p, {0.0f, 0.22f}, {0.8f, 0.16f}, 0.03f, Fill::Solid(Color::Hex(0xE0457E)));
   p.Polygon(std::vector<Vec2>{{-0.06f, -0.33f}, {0.06f, -0.33f}, {0.06f, 0.3f}, {-0.06f, 0.3f}},
@@ -72,20 +72,20 @@ constexpr BoxColours kPlainBox{Color::Hex(0x2B3F57), Color::Hex(0x8D5A2B), Color
 constexpr BoxColours kSpecialBox{Color::Hex(0x3A2457), Color::Hex(0x6A3FA0), Color::Hex(0x9C6ADE), Color::Hex(0xFFE082)};
 
 Texture BoxBack(const BoxColours& c) {
-  Painter p({1.0f, 1.0f}, kPpu);
+  Painter p({1.0f, 1.0f}, kRewardPpu);
   OutlinedBox(p, {}, {0.9f, 0.9f}, 0.06f, Fill::Solid(c.back));
   return p.Finish();
 }
 
 Texture BoxFrame(const BoxColours& c) {
-  Painter p({1.0f, 1.0f}, kPpu);
+  Painter p({1.0f, 1.0f}, kRewardPpu);
   OutlinedBox(p, {0.0f, -0.4f}, {0.96f, 0.14f}, 0.03f, Fill::Solid(c.frame));
   OutlinedBox(p, {0.0f, 0.42f}, {0.96f, 0.1f}, 0.03f, Fill::Solid(c.frame));
   return p.Finish();
 }
 
 Texture BoxDoor(const BoxColours& c, bool left) {
-  Painter p({0.5f, 1.0f}, kPpu);
+  Painter p({0.5f, 1.0f}, kRewardPpu);
   OutlinedBox(p, {}, {0.44f, 0.8f}, 0.03f, Fill::Solid(c.door));
   const float edge = left ? 0.19f : -0.19f;
   p.Polygon(std::vector<Vec2>{{edge - 0.04f, -0.4f}, {edge + 0.04f, -0.4f}, {edge + 0.04f, 0.4f}, {edge - 0.04f, 0.4f}},

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+void ShowCellPart(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);
 }
 
@@ -43,21 +43,21 @@ void DailyGiftItem::Init(const DailyGift& dailyGift, DailyGiftStatus status, int
 
 void DailyGiftItem::Apply(DailyGiftStatus status) {
   _status = status;
-  Show(dayObj, status == DailyGiftStatus::Wait);
-  Show(claimButtonObj, status == DailyGiftStatus::Ready);
-  Show(claimedObj, status == DailyGiftStatus::Claimed);
+  ShowCellPart(dayObj, status == DailyGiftStatus::Wait);
+  ShowCellPart(claimButtonObj, status == DailyGiftStatus::Ready);
+  ShowCellPart(claimedObj, status == DailyGiftStatus::Claimed);
   if (claimButton) claimButton->SetInteractable(status == DailyGiftStatus::Ready);
 }
 
 // The cell shows the day's first gift only.
 void DailyGiftItem::ShowFirstGift() {
-  Show(skinObj, false);
-  Show(coinObj, false);
-  Show(heartObj, false);
+  ShowCellPart(skinObj, false);
+  ShowCellPart(coinObj, false);
+  ShowCellPart(heartObj, false);
   if (_dailyGift.gifts.empty()) return;
   const Gift& gift = _dailyGift.gifts.front();
   const std::string value = std::to_string(gift.value);
-  Show(gift.type == ItemType::Skin ? skinObj : gift.type == ItemType::Heart ? heartObj : coinObj, true);
+  ShowCellPart(gift.type == ItemType::Skin ? skinObj : gift.type == ItemType::Heart ? heartObj : coinObj, true);
   if (valueText) valueText->SetText(gift.type == ItemType::Skin ? "" : value);
   if (gift.type == ItemType::Skin) GiftPayout::PutOn(red, blue, value);
 }

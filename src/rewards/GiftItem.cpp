@@ -19,11 +19,11 @@ namespace {
 // The skins whose showcase animation plays in the box.
 constexpr std::array<std::string_view, 4> kShowcased = {"10", "12", "19", "20"};
 
-void Show(const engine::Component* c, bool shown) {
+void ShowBoxPart(const engine::Component* c, bool shown) {
   if (c) c->gameObject().SetActive(shown);
 }
 
-float LocalX(const engine::Ref<engine::ui::Image>& image) {
+float DoorX(const engine::Ref<engine::ui::Image>& image) {
   return image ? image->transform().localPosition().x : 0.0f;
 }
 
@@ -54,8 +54,8 @@ void GiftItem::Fields(engine::data::FieldVisitor& f) {
 void GiftItem::Init(const GiftInfo& info, bool firstOpen) {
   if (!_isInit) {
     _isInit = true;
-    _door1ClosedX = LocalX(door1);
-    _door2ClosedX = LocalX(door2);
+    _door1ClosedX = DoorX(door1);
+    _door2ClosedX = DoorX(door2);
     PopupButtons::OnClick(*this, watchAdButton, [](GiftItem& box) { box.WatchAd(); });
     PopupButtons::OnClick(*this, claimButton, [](GiftItem& box) { box.Claim(); });
   }
@@ -72,7 +72,7 @@ void GiftItem::Init(const GiftInfo& info, bool firstOpen) {
     engine::Vec3 at = door->transform().localPosition();
     at.x = x;
     door->transform().SetLocalPosition(at);
-    Show(door, firstOpen);
+    ShowBoxPart(door, firstOpen);
   }
 }
 
@@ -85,8 +85,8 @@ void GiftItem::ShowButtons(int progress) {
   const bool owned = UserDataController::IsSkinUnlock(_item.skinName);
   const bool complete = !owned && progress >= _item.unlockValue;
   if (claimedObj) claimedObj->SetActive(owned);
-  Show(claimButton.get(), complete);
-  Show(watchAdButton.get(), !owned && !complete);
+  ShowBoxPart(claimButton.get(), complete);
+  ShowBoxPart(watchAdButton.get(), !owned && !complete);
 }
 
 void GiftItem::ShowLook() {
@@ -111,7 +111,7 @@ void GiftItem::ShowSkin() {
 void GiftItem::OpenDoor() {
   for (auto [door, x] : {std::pair{door1.get(), kDoor1OpenX}, std::pair{door2.get(), kDoor2OpenX}}) {
     if (!door) continue;
-    Show(door, true);
+    ShowBoxPart(door, true);
     // Out of the box they would lie over its neighbours: they go once open.
     engine().tweens().LocalMoveX(door->transform(), x, kDoorDuration).OnComplete(
         engine::WeakCall(*door, [](engine::ui::Image& d) { d.gameObject().SetActive(false); }));

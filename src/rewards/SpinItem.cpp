@@ -4,11 +4,11 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+void ShowSlotPart(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);
 }
 
-void PutOn(const engine::Ref<engine::SkeletonGraphic>& view, const std::string& skin) {
+void PutSlotSkin(const engine::Ref<engine::SkeletonGraphic>& view, const std::string& skin) {
   if (!view) return;
   view->SetInitialSkin(skin);
   view->Initialize();
@@ -29,13 +29,13 @@ void SpinItem::Fields(engine::data::FieldVisitor& f) {
 
 void SpinItem::Init(const SpinItemData& data) {
   const bool skin = data.type == ItemType::Skin;
-  Show(skinObj, skin);
-  Show(otherObj, !skin);
-  Show(coinObj, data.type == ItemType::Coin);
-  Show(heartObj, data.type == ItemType::Heart);
-  Show(spinObj, false);
+  ShowSlotPart(skinObj, skin);
+  ShowSlotPart(otherObj, !skin);
+  ShowSlotPart(coinObj, data.type == ItemType::Coin);
+  ShowSlotPart(heartObj, data.type == ItemType::Heart);
+  ShowSlotPart(spinObj, false);
   if (valueText) valueText->SetText(skin ? "" : "+" + std::to_string(data.value));
   if (!skin) return;
-  PutOn(red, std::to_string(data.value) + "_1");
-  PutOn(blue, std::to_string(data.value) + "_2");
+  PutSlotSkin(red, std::to_string(data.value) + "_1");
+  PutSlotSkin(blue, std::to_string(data.value) + "_2");
 }

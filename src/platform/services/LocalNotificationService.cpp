@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-data::Json ToJson(const PendingNotification& p) {
+data::Json PendingToJson(const PendingNotification& p) {
   const Notification& n = p.notification;
   data::Json entry = {{"title", n.title},
                       {"body", n.body},
@@ -22,18 +22,18 @@ data::Json ToJson(const PendingNotification& p) {
   return entry;
 }
 
-std::string TextOf(const data::Json& entry, const char* key) {
+std::string EntryText(const data::Json& entry, const char* key) {
   const auto it = entry.find(key);
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // Empty for an entry that is not a notification (no readable delivery time).
-std::optional<PendingNotification> FromJson(const data::Json& entry) {
+std::optional<PendingNotification> PendingFromJson(const data::Json& entry) {
   if (!entry.is_object()) return std::nullopt;
-  const std::optional<DateTime> when = DateTime::Parse(TextOf(entry, "deliveryTime"));
+  const std::optional<DateTime> when = DateTime::Parse(EntryText(entry, "deliveryTime"));
   if (!when) return std::nullopt;
   PendingNotification p;
-  p.notification = {TextOf(entry, "title"), TextOf(entry, "body"), TextOf(entry, "group"), *when, std::nullopt};
+  p.notification = {EntryText(entry, "title"), EntryText(entry, "body"), EntryText(entry, "group"), *when, std::nullopt};
   const auto id = entry.find("identifier");
   if (id != entry.end() && id->is_number_integer()) {
     const auto v = id->get<int64_t>();
@@ -110,13 +110,13 @@ void LocalNotificationService::Load() {
   const auto list = json.find("pending");
   if (list == json.end() || !list->is_array()) return;
   for (const data::Json& entry : *list)
-    if (std::optional<PendingNotification> p = FromJson(entry)) pending_.push_back(std::move(*p));
+    if (std::optional<PendingNotification> p = PendingFromJson(entry)) pending_.push_back(std::move(*p));
 }
 
 void LocalNotificationService::Save() const {
   if (file_.empty()) return;
   data::Json list = data::Json::array();
-  for (const PendingNotification& p : pending_) list.push_back(ToJson(p));
+  for (const PendingNotification& p : pending_) list.push_back(PendingToJson(p));
   const data::Json json = {{"pending", std::move(list)}};
   if (!AtomicFile::Write(file_, json.dump(2, ' ', false, data::Json::error_handler_t::replace) + "\n"))
     std::cerr << "notifications: could not write " << file_.filename().string() << '\n';

@@ -11,8 +11,8 @@
 namespace engine::dbus {
 namespace {
 
-constexpr const char* kService = "org.freedesktop.Notifications";
-constexpr const char* kPath = "/org/freedesktop/Notifications";
+constexpr const char* kNotifyService = "org.freedesktop.Notifications";
+constexpr const char* kNotifyPath = "/org/freedesktop/Notifications";
 constexpr int kExpireDefault = -1;
 
 // The session bus's address: the environment's, else the user's socket
@@ -34,7 +34,7 @@ bool AppendString(DBusMessageIter& it, const std::string& text) {
 
 // Notify(app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout).
 DBusMessage* NotifyCall(const std::string& appName, const Notification& n) {
-  DBusMessage* call = dbus_message_new_method_call(kService, kPath, kService, "Notify");
+  DBusMessage* call = dbus_message_new_method_call(kNotifyService, kNotifyPath, kNotifyService, "Notify");
   if (!call) return nullptr;
   DBusMessageIter it;
   dbus_message_iter_init_append(call, &it);
