@@ -105,6 +105,29 @@ TEST_F(SpinPopupTest, ACooldownOfADayOrMoreShowsOnlyTheHoursOfTheDay) {
   EXPECT_EQ(spin.timeRemain->text, "01:00:00") << "25 hours left";
 }
 
+TEST_F(SpinPopupTest, AnAdSpinLeavesTheFreeSpinAndItsCountDownAsTheyWere) {
+  OpenMenu();
+  Frames(90);  // the first ad has loaded
+  SpinPopup& spin = OpenSpin();
+  spin.freeSpinButton->onClick.Invoke();
+  Frames(5 * 60 + 5);
+  popups().congratsPopup->Close();  // the first prize
+  Frames(40);
+  const engine::DateTime freeSpin = UserDataController::GetLastSpinTime();
+  Pass(seconds(1));
+  const std::string countDown = spin.timeRemain->text;
+
+  spin.adSpinButton->onClick.Invoke();
+  for (int i = 0; i < 60 * 10 && UserDataController::GetTotalSpin() < 2; ++i) Frames(1);
+  ASSERT_EQ(UserDataController::GetTotalSpin(), 2);
+  EXPECT_FALSE(spin.adSpinButton->IsInteractable()) << "while the wheel turns";
+  Frames(5 * 60 + 5);
+  EXPECT_TRUE(spin.adSpinButton->IsInteractable());
+  EXPECT_EQ(UserDataController::GetLastSpinTime(), freeSpin);
+  EXPECT_FALSE(FreeSpinReady(spin));
+  EXPECT_EQ(spin.timeRemain->text, countDown) << "the clock did not move";
+}
+
 TEST_F(SpinPopupTest, AFreeSpinSchedulesTheLuckySpinReminderOnce) {
   OpenMenu();
   SpinPopup& spin = OpenSpin();
