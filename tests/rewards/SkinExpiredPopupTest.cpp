@@ -127,6 +127,19 @@ TEST_F(SkinExpiredPopupTest, ACoinSkinIsBoughtAtTheCoinTabsPriceAndTheTrialIsOve
   EXPECT_FALSE(Offered()) << "bought: nothing to offer after the next win";
 }
 
+TEST_F(SkinExpiredPopupTest, EnterPressesTheCoinPriceFirst) {
+  UserDataController::DemoSkin("1");
+  OpenMenu(true);
+  ASSERT_TRUE(Offered());
+  UserDataController::UpdateCoin(Catalogue().CoinPrice(0));
+  for (bool down : {true, false}) {
+    engine::Input(engine).Push(engine::InputEvent::KeyChange(engine::Key::Enter, down));
+    Frames(1);
+  }
+  EXPECT_TRUE(UserDataController::IsSkinUnlock("1"));
+  EXPECT_FALSE(UserDataController::IsDemoSkin());
+}
+
 TEST_F(SkinExpiredPopupTest, TooFewCoinsBuyNothingAndOfferCoinsForAnAd) {
   UserDataController::UpdateCoin(1);
   UserDataController::DemoSkin("1");
