@@ -24,8 +24,9 @@ namespace {
 
 class SkinExpiredPopupTest : public SceneFileFixture {
  protected:
-  // Level 7 replayed from level 8: no level skin, no first-win bonus to count.
-  static constexpr int kWon = 7;
+  // Level 6 replayed from level 8: no level skin, no first-win bonus to count,
+  // and no daily gift over the offer (a win of level 7 brings that).
+  static constexpr int kWon = 6;
   static constexpr int kCurrent = 8;
 
   SkinExpiredPopupTest() {
