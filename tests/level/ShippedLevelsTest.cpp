@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "player/Config.h"
 #include "player/UserDataController.h"
+#include "rewards/MissionItem.h"
 #include "rewards/MissionPopup.h"
 #include "ui/popups/MenuPopupController.h"
 #include "ui/popups/WinPopup.h"
@@ -187,9 +188,36 @@ TEST_P(ShippedLevelsTest, PlayWithARecordFarBeyondTheShippedLevelsOffersTheLevel
   EXPECT_EQ(UserDataController::GetCurrentLevel(), 75);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelSets, ShippedLevelsTest, ::testing::Values(kGameLevels, 3),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::to_string(info.param) + "Levels";
-                         });
+std::string LevelSetName(const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Levels"; }
+
+INSTANTIATE_TEST_SUITE_P(LevelSets, ShippedLevelsTest, ::testing::Values(kGameLevels, 3), LevelSetName);
+
+// The whole game, as many levels as the level select counts.
+using WholeGameTest = ShippedLevelsTest;
+
+TEST_P(WholeGameTest, UnlockingEveryLevelLeavesEachPlayableAndWinningTheLastEndsTheContent) {
+  UserDataController::ForceUpdateLevel();  // the hidden control's unlock
+  ASSERT_EQ(UserDataController::GetCurrentLevel(), last());
+  for (int level = 1; level <= last(); ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_TRUE(LoadSceneController::HasLevel(*game, level));
+    EXPECT_EQ(LoadSceneController::PlayableLevel(*game, level), level);
+  }
+  OpenMenu();
+  game->StepFrames(2);
+  PressPlay();
+  ASSERT_TRUE(FramesToLevel()) << game->scenes().lastError();
+  EXPECT_EQ(loaded, std::vector<int>{last()}) << "the unlocked record plays the last level";
+
+  UserDataController::SetLevelWin(last(), 5);
+  OpenMenu();
+  WinPopup* popup = MenuPopupController::Instance()->winPopup.get();
+  ASSERT_NE(popup, nullptr);
+  game->StepFrames(kPopupFrames);
+  EXPECT_FALSE(popup->nextLevelButton->gameObject().activeSelf()) << "nothing after the last level";
+  EXPECT_TRUE(popup->homeButton->gameObject().activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelSets, WholeGameTest, ::testing::Values(MissionItem::kLevelCount), LevelSetName);
 
 }  // namespace

@@ -175,4 +175,22 @@ TEST_F(MissionPopupTest, PastTheLastShippedLevelPlayOpensTheLevelSelectWhereOnly
   EXPECT_EQ(loaded, std::vector<int>{40});
 }
 
+TEST_F(MissionPopupTest, UnlockingEveryLevelOpensEveryCellOfTheWholeGame) {
+  OpenMenu(1);
+  UserDataController::ForceUpdateLevel();  // the hidden control's unlock
+  ASSERT_EQ(UserDataController::GetCurrentLevel(), MissionItem::kLevelCount);
+  ShowLevels();
+  for (int i = 0; i < 6; ++i) popup->preButton->onClick.Invoke();
+  for (int page = 0; page < 6; ++page) {
+    SCOPED_TRACE(FirstLevel());
+    EXPECT_EQ(Looks(), "PPPPPPPPPPPP");
+    popup->nextButton->onClick.Invoke();
+  }
+  EXPECT_EQ(FirstLevel(), 73);
+  EXPECT_EQ(Looks(), "PPCS--------") << "the last level is the current one; the next only announces more";
+  popup->itemList[1]->toggle->OnPointerClick({});
+  game->StepFrames(10);
+  EXPECT_EQ(loaded, std::vector<int>{MissionItem::kLevelCount - 1});
+}
+
 }  // namespace
