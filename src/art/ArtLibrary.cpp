@@ -26,6 +26,7 @@ RecipeList AllRecipes() {
   AddBackgroundArt(out);
   AddEffectArt(out);
   AddControlArt(out);
+  AddRewardArt(out);
   AddSkinPopupArt(out);
   return out;
 }
