@@ -6,7 +6,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 Texture Ball(Mark mark) {
   Painter p({1.1f, 1.1f}, kPpu);

@@ -9,7 +9,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 // The ball's emblem: a white disc with the mark in the ball's colour.
 void Emblem(Painter& p, Mark mark, Vec2 c, float r) {

@@ -9,7 +9,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 Texture Coin() {
   Painter p({0.8f, 0.8f}, kPpu);

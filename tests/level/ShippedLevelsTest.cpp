@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGameLevels = 17;    // the level scenes of assets/scenes
+constexpr int kGameLevels = 29;    // the level scenes of assets/scenes
 constexpr int kPopupFrames = 200;  // the win popup has paid and grown its buttons
 
 // The game's assets with `levels` level scenes: the real folder for all of

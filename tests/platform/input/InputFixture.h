@@ -14,6 +14,9 @@ namespace input_test {
 using namespace engine;
 using Log = std::vector<std::string>;
 
+// The pointer of the one finger most cases press with.
+inline constexpr int kFinger = 1;
+
 // A screen rectangle that appends "Event:name" to a shared log.
 class LogTarget : public IPointerTarget {
  public:

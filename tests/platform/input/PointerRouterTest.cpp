@@ -3,7 +3,6 @@
 namespace input_test {
 namespace {
 
-constexpr int kFinger = 1;
 constexpr int kSecondFinger = 2;
 constexpr int kMouse = InputEvent::kMousePointer;
 
