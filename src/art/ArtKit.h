@@ -84,5 +84,6 @@ void AddCharacterArt(RecipeList& out);
 void AddBackgroundArt(RecipeList& out);
 void AddEffectArt(RecipeList& out);
 void AddControlArt(RecipeList& out);
+void AddSkinPopupArt(RecipeList& out);
 
 }  // namespace art

@@ -25,6 +25,7 @@ RecipeList AllRecipes() {
   AddBackgroundArt(out);
   AddEffectArt(out);
   AddControlArt(out);
+  AddSkinPopupArt(out);
   return out;
 }
 

@@ -436,6 +436,20 @@ void GamePlayController::MagnetCallback(bool active) {
   if (blue) blue->ActiveMagnetic(active);
 }
 
+void GamePlayController::OnApplicationFocus(bool hasFocus) {
+  SoundGamePlayController* sound = SoundGamePlayController::Instance();
+  if (hasFocus) {
+    if (_musicHeldForFocus && sound) sound->ResumeBgm();
+    _musicHeldForFocus = false;
+    return;
+  }
+  const GamePlayPopupController* popups = GamePlayPopupController::Instance();
+  if (_gameState == GameState::End || _losing || (popups && popups->TopPopup())) return;
+  Pause();
+  if (sound) sound->Pause(true);
+  _musicHeldForFocus = sound != nullptr;
+}
+
 void GamePlayController::UnlockAllLevel() {
   ++countClick;
   if (countClick > kUnlockPresses) UserDataController::ForceUpdateLevel();

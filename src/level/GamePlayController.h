@@ -7,6 +7,7 @@
 #include "core/SceneSingleton.h"
 #include "level/GameState.h"
 #include "platform/data/FieldVisitor.h"
+#include "platform/object/FocusListener.h"
 #include "platform/object/Ref.h"
 #include "platform/render/TextureRef.h"
 #include "platform/routines/RoutineScheduler.h"
@@ -30,7 +31,8 @@ class Text;
 // hands the on-screen controls to the ball under control, keeps the level's
 // state, decides the win (both exits open) and the loss (a ball died with no
 // life left), revives, switches balls, and freezes or releases the level.
-class GamePlayController : public SceneSingleton<GamePlayController> {
+// Losing the application's focus pauses the level as its pause button does.
+class GamePlayController : public SceneSingleton<GamePlayController>, public engine::FocusListener {
   TR_COMPONENT(GamePlayController)
 
  public:
@@ -83,6 +85,10 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   bool magnetActive() const { return _magnetActive; }
   void PauseForCinematic(bool isPause);
   void UnlockAllLevel();
+  // Focus lost: the pause popup opens and the music pauses, unless a popup is
+  // open or the level has ended. Focus back: the music plays again over the
+  // paused level; only the player resumes it.
+  void OnApplicationFocus(bool hasFocus) override;
 
  protected:
   void Awake() override;
@@ -121,6 +127,7 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   bool _losing = false;       // the loss is under way; cleared by the lose screen's revive
   bool _inCinematic = false;  // a cut-scene holds the level
   bool _looking = false;      // the player drags the camera
+  bool _musicHeldForFocus = false;  // the focus loss paused the music
   // The cut-scene's own tweens and routines that a pause over it stopped.
   std::vector<engine::TweenControl> _cinematicTweens;
   std::vector<engine::RoutineHandle> _cinematicRoutines;

@@ -1,5 +1,5 @@
 // The game never loads a level it does not ship: the real game with its
-// twelve levels, and the same game with only three level scenes.
+// forty levels, and the same game with only three level scenes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGameLevels = 29;    // the level scenes of assets/scenes
+constexpr int kGameLevels = 40;    // the level scenes of assets/scenes
 constexpr int kPopupFrames = 200;  // the win popup has paid and grown its buttons
 
 // The game's assets with `levels` level scenes: the real folder for all of

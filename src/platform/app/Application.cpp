@@ -102,6 +102,7 @@ bool Application::OpenWindow() {
     return false;
   }
   window_->onFocusChanged = [this](bool focused) {
+    engine_.ReportFocus(focused);
     if (onFocusChanged) onFocusChanged(focused);
   };
   window_->AttachInput(Input(engine_));

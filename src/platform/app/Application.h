@@ -40,7 +40,8 @@ class Application {
   FrameTrace& trace() { return trace_; }
   const Settings& settings() const { return settings_; }
 
-  // Window focus gained (true) or lost (false).
+  // Window focus gained (true) or lost (false), as the window reports it; the
+  // engine's FocusListeners hear it at the start of the next frame.
   std::function<void(bool focused)> onFocusChanged;
 
   // Runs to the end; returns the process exit code (see ExitCode.h).

@@ -47,6 +47,7 @@ void Engine::RunHooks(const std::vector<std::function<void()>>& hooks) {
 // knowing that every recorded replay must be played again.
 bool Engine::Step() {
   time_.BeginFrame();
+  FocusPhase();
 
   const int fixedSteps = time_.FixedStepsDue();
   for (int i = 0; i < fixedSteps; ++i) FixedStep();
@@ -67,6 +68,26 @@ bool Engine::Step() {
   AudioPhase();
   RunHooks(hooks_.endOfFrame);
   return scenes_.ApplyPendingLoad();
+}
+
+void Engine::ReportFocus(bool hasFocus) {
+  const std::lock_guard lock(focusMutex_);
+  if (hasFocus == lastFocusReport_) return;
+  lastFocusReport_ = hasFocus;
+  focusReports_.push_back(hasFocus);
+}
+
+// A loss and a return within one frame are both heard, in order.
+void Engine::FocusPhase() {
+  std::vector<bool> reports;
+  {
+    const std::lock_guard lock(focusMutex_);
+    reports.swap(focusReports_);
+  }
+  for (const bool focus : reports) {
+    hasFocus_ = focus;
+    scenes_.ForEachScene([focus](Scene& s) { s.ApplicationFocus(focus); });
+  }
 }
 
 void Engine::FixedStep() {

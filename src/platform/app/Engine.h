@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/data/AssetDatabase.h"
@@ -101,8 +102,16 @@ class Engine {
   }
   bool quitRequested() const { return quitRequested_; }
 
+  // The device reports the application's focus (any thread); the change reaches
+  // every FocusListener at the start of the next frame. A report equal to the
+  // last one is no change.
+  void ReportFocus(bool hasFocus);
+  // As the components last heard it.
+  bool hasFocus() const { return hasFocus_; }
+
  private:
   static void RunHooks(const std::vector<std::function<void()>>& hooks);
+  void FocusPhase();
   void FixedStep();
   void InputPhase();
   void SchedulerPhase();
@@ -116,6 +125,10 @@ class Engine {
   RoutineScheduler routines_;
   FrameHooks hooks_;
   bool quitRequested_ = false;
+  bool hasFocus_ = true;
+  std::mutex focusMutex_;
+  std::vector<bool> focusReports_;  // guarded by focusMutex_
+  bool lastFocusReport_ = true;     // guarded by focusMutex_
   data::AssetDatabase assets_;  // outlives the scenes that refer to its assets
   // The subsystems outlive the scenes, so every component unregisters first.
   std::unique_ptr<PhysicsPhases> physics_;

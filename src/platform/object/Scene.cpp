@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/object/FocusListener.h"
+
 namespace engine {
 
 Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
@@ -99,6 +101,13 @@ void Scene::ForEachLive(F&& call) {
 void Scene::FixedUpdate() { ForEachLive([](Component& c) { c.FixedUpdate(); }); }
 void Scene::Update() { ForEachLive([](Component& c) { c.Update(); }); }
 void Scene::LateUpdate() { ForEachLive([](Component& c) { c.LateUpdate(); }); }
+
+// Rare, so a cast over every component beats a registry to keep in step.
+void Scene::ApplicationFocus(bool hasFocus) {
+  ForEachLive([hasFocus](Component& c) {
+    if (auto* listener = dynamic_cast<FocusListener*>(&c)) listener->OnApplicationFocus(hasFocus);
+  });
+}
 
 void Scene::Destroy(Object& target) {
   if (target.IsDestroying()) return;

@@ -39,6 +39,7 @@ class Scene {
   void FixedUpdate();
   void Update();
   void LateUpdate();
+  void ApplicationFocus(bool hasFocus);  // to every FocusListener
   void FlushDestroys();
   // Destroys every object (with their OnDisable and OnDestroy), as an unload does.
   void Clear();

@@ -29,7 +29,9 @@ void MenuPopupController::ShowWinPopup() {
   Open<WinPopup>(winPopup, WhenOpen::Ignore, [](WinPopup& popup) { popup.Initialized(); });
 }
 
-void MenuPopupController::ShowSkinPopup() { Open(skinPopup, WhenOpen::Ignore); }
+void MenuPopupController::ShowSkinPopup() {
+  Open<SkinPopup>(skinPopup, WhenOpen::Ignore, [](SkinPopup& popup) { popup.Initialized(0); });
+}
 
 void MenuPopupController::ShowCongratsPopup(const std::string& skin) {
   Open<CongratsPopup>(congratsPopup, WhenOpen::Reopen, [&skin](CongratsPopup& popup) { popup.Initialized(skin); });
@@ -46,7 +48,9 @@ void MenuPopupController::ShowPurchaseSuccess(PurchaseType type, int64_t value, 
   });
 }
 
-void MenuPopupController::ShowSkinExpired() { Open(skinExpiredPopup, WhenOpen::Ignore); }
+void MenuPopupController::ShowSkinExpired() {
+  Open<SkinExpiredPopup>(skinExpiredPopup, WhenOpen::Ignore, [](SkinExpiredPopup& popup) { popup.Initialized(); });
+}
 
 void MenuPopupController::ShowNotEnoughCoinPopup(Action callback) {
   Open<NotEnoughCoinPopup>(notEnoughCoinPopup, WhenOpen::Ignore,

@@ -6,6 +6,8 @@
 #include "core/SceneInstance.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Ref.h"
+#include "rewards/SkinExpiredPopup.h"
+#include "rewards/SkinPopup.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/CongratsPopup.h"
 #include "ui/popups/NotEnoughCoinPopup.h"
@@ -29,10 +31,10 @@ class MenuPopupController final : public PopupController {
 
  public:
   engine::Ref<WinPopup> winPopup;
-  engine::Ref<BasePopup> skinPopup;
+  engine::Ref<SkinPopup> skinPopup;
   engine::Ref<CongratsPopup> congratsPopup;
   engine::Ref<PurchaseSuccessPopup> purchaseSuccessPopup;
-  engine::Ref<BasePopup> skinExpiredPopup;
+  engine::Ref<SkinExpiredPopup> skinExpiredPopup;
   engine::Ref<NotEnoughCoinPopup> notEnoughCoinPopup;
   engine::Ref<BasePopup> spinPopup;
   engine::Ref<PurchaseSuccessPopupWithDoubleValue> purchaseSuccessPopupWithDoubleValue;

@@ -24,7 +24,7 @@ class MenuPopupQueueTest : public PopupFixture {
     MenuScene::firstTime = false;
     menu.winPopup = &Stacked<WinPopup>("Win");
     menu.spinPopup = &Stacked("Spin");
-    menu.skinExpiredPopup = &Stacked("Expired");
+    menu.skinExpiredPopup = &Stacked<SkinExpiredPopup>("Expired");
     menu.congratsPopup = &Stacked<CongratsPopup>("Congrats");
     menu.ratingPopup = &Stacked<RatingPopup>("Rating");
     menu.dailyGiftPopup = &Stacked("Daily");
