@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kTweens = 10'000;
-constexpr float kFrame = engine::Time::kFrameStep;
+constexpr float kTweenStep = engine::Time::kFrameStep;
 
 // Non-owning: the scene owns the objects for the benchmark's whole run.
 std::vector<engine::Transform*> MakeObjects(engine::Engine& e, int count, bool parented) {
@@ -29,8 +29,8 @@ std::vector<engine::Transform*> MakeObjects(engine::Engine& e, int count, bool p
 float DurationOf(int i) { return 0.5f + static_cast<float>(i % 13) * 0.1f; }
 
 void RunFrames(benchmark::State& state, engine::TweenManager& tweens) {
-  tweens.Update(kFrame, kFrame);  // every tween starts: the steady state is what is measured
-  for (auto _ : state) tweens.Update(kFrame, kFrame);
+  tweens.Update(kTweenStep, kTweenStep);  // every tween starts: the steady state is what is measured
+  for (auto _ : state) tweens.Update(kTweenStep, kTweenStep);
   state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
   state.counters["per_tween"] = benchmark::Counter(static_cast<double>(kTweens),
                                                    benchmark::Counter::kIsIterationInvariantRate |
@@ -91,12 +91,12 @@ BENCHMARK(BM_TweenFrame_ValuesWithCallbacks)->Unit(benchmark::kMicrosecond);
 void BM_TweenFrame_Churn(benchmark::State& state) {
   engine::Engine e;
   auto objects = MakeObjects(e, kTweens, false);
-  for (int i = 0; i < kTweens; ++i) e.tweens().LocalMoveX(*objects[i], 1.0f, 100.0f * kFrame);
-  e.tweens().Update(kFrame, kFrame);
+  for (int i = 0; i < kTweens; ++i) e.tweens().LocalMoveX(*objects[i], 1.0f, 100.0f * kTweenStep);
+  e.tweens().Update(kTweenStep, kTweenStep);
   int next = 0;
   for (auto _ : state) {
-    for (int k = 0; k < 100; ++k, next = (next + 1) % kTweens) e.tweens().LocalMoveX(*objects[next], 1.0f, 100.0f * kFrame);
-    e.tweens().Update(kFrame, kFrame);
+    for (int k = 0; k < 100; ++k, next = (next + 1) % kTweens) e.tweens().LocalMoveX(*objects[next], 1.0f, 100.0f * kTweenStep);
+    e.tweens().Update(kTweenStep, kTweenStep);
   }
   state.counters["tweens"] = static_cast<double>(e.tweens().ActiveCount());
 }

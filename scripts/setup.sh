@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages are missing and builds the default preset.
+#   scripts/setup.sh [--fuzz] [target...]   (targets: the ones to build; default all)
 #   --fuzz        also installs clang and its fuzzer runtime (the fuzz preset), if it can
 #   --has-fuzzer  only checks that clang can link a libFuzzer target (exit 1 if not)
 set -euo pipefail
@@ -14,7 +15,7 @@ if [ "${1:-}" = "--has-fuzzer" ]; then
 fi
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache lld
   libsdl2-dev libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev libfmt-dev
   libcurl4-openssl-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
@@ -38,7 +39,14 @@ install() {
 
 mapfile -t missing < <(missing_of "${PACKAGES[@]}")
 if ((${#missing[@]})); then install "${missing[@]}"; fi
+WITH_FUZZ=0
 if [ "${1:-}" = "--fuzz" ]; then
+  WITH_FUZZ=1
+  shift
+fi
+TARGETS=()
+for target in "$@"; do TARGETS+=(--target "$target"); done
+if [ "$WITH_FUZZ" = 1 ]; then
   mapfile -t missing < <(missing_of "${FUZZ_PACKAGES[@]}")
   # Optional: without them the fuzz build is skipped, not failed.
   if ((${#missing[@]})); then install "${missing[@]}" || echo "could not install ${missing[*]}"; fi
@@ -46,4 +54,4 @@ fi
 
 JOBS=$(nproc)
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$JOBS"
+cmake --build --preset default -j "$JOBS" "${TARGETS[@]}"

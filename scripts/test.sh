@@ -4,13 +4,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=$(nproc)
+SPARE=$([ "$JOBS" -ge 8 ] && echo 1 || echo 0)
 
 # The sanitizer build doubles the build time: run it where there are cores to
 # spare, or when asked (TWINROLL_SANITIZE=1 forces it, =0 skips it). The fuzz
 # build (clang, libFuzzer) goes with it unless TWINROLL_FUZZ says otherwise.
-SANITIZE=${TWINROLL_SANITIZE:-$([ "$JOBS" -ge 8 ] && echo 1 || echo 0)}
+SANITIZE=${TWINROLL_SANITIZE:-$SPARE}
 FUZZ=${TWINROLL_FUZZ:-$SANITIZE}
-if [ "$FUZZ" = 1 ]; then ./scripts/setup.sh --fuzz; else ./scripts/setup.sh; fi
+# No test runs the benchmarks: a small machine builds only what CTest runs.
+TARGETS=()
+[ "$SPARE" = 1 ] || TARGETS=(twinroll_ctest)
+if [ "$FUZZ" = 1 ]; then ./scripts/setup.sh --fuzz "${TARGETS[@]}"; else ./scripts/setup.sh "${TARGETS[@]}"; fi
+[ "$SPARE" = 1 ] || echo "benchmarks not built on $JOBS cores (cmake --build --preset default builds them)"
 [ "$SANITIZE" = 1 ] || echo "sanitizer build skipped on $JOBS cores (TWINROLL_SANITIZE=1 runs it)"
 
 ctest --preset default -j "$JOBS"

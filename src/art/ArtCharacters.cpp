@@ -6,7 +6,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 Texture Ball(Mark mark) {
   Painter p({1.1f, 1.1f}, kPpu);
@@ -27,12 +26,28 @@ Texture Marker() {
   return p.Finish();
 }
 
+// A sprout a ball may wear on its top, leaning forward (to +x) as if blown back
+// by the roll; Follower mirrors it to the way the ball is steered.
+Texture Sprout() {
+  Painter p({0.7f, 0.6f}, kPpu);
+  const Vec2 stem[3] = {{0.0f, -0.25f}, {-0.03f, -0.05f}, {-0.08f, 0.1f}};
+  p.Polyline(stem, 0.09f, Fill::Solid(pal::kInk));
+  p.Polyline(stem, 0.045f, Fill::Solid(pal::kLeafDark));
+  for (float sign : {-1.0f, 1.0f}) {
+    const Vec2 c{-0.08f + sign * 0.14f, 0.12f + 0.04f * sign};
+    const Vec2 leaf[4] = {{-0.08f, 0.1f}, c + Vec2{0.0f, 0.09f}, c + Vec2{sign * 0.14f, 0.0f}, c + Vec2{0.0f, -0.07f}};
+    OutlinedPolygon(p, leaf, Fill::Vertical(0.25f, pal::kGrassLight, 0.0f, pal::kLeaf));
+  }
+  return p.Finish();
+}
+
 }  // namespace
 
 void AddCharacterArt(RecipeList& out) {
   for (Mark mark : {Mark::Red, Mark::Blue})
     out.push_back({std::string("ball_") + MarkSuffix(mark), [mark] { return Ball(mark); }});
   out.push_back({"marker", Marker});
+  out.push_back({"sprout", Sprout});
 }
 
 }  // namespace art

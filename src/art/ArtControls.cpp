@@ -9,11 +9,11 @@ namespace {
 
 namespace pal = palette;
 // Drawn at four times the level's density: a pad spans a thumb on a phone's screen.
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit * 4.0f;
+constexpr float kControlPpu = ArtLibrary::kPixelsPerUnit * 4.0f;
 constexpr float kRadius = 0.46f;
 
 Texture Pad() {
-  Painter p({1.0f, 1.0f}, kPpu);
+  Painter p({1.0f, 1.0f}, kControlPpu);
   p.Circle({}, kRadius, Fill::Radial({0.0f, 0.12f}, kRadius * 1.2f, Color(0.20f, 0.28f, 0.40f, 0.78f),
                                      Color(0.06f, 0.09f, 0.15f, 0.86f)));
   // The glass's sheen on the top half and a light edge.
@@ -25,7 +25,7 @@ Texture Pad() {
 
 // White, for the level to tint.
 Texture Rim() {
-  Painter p({1.0f, 1.0f}, kPpu);
+  Painter p({1.0f, 1.0f}, kControlPpu);
   p.Ring({}, kRadius - 0.035f, 0.05f, Fill::Solid(pal::kWhite));
   return p.Finish();
 }
@@ -33,7 +33,7 @@ Texture Rim() {
 // A rounded arrow; `up` points it up, else right (turn it half round for left:
 // quarter turns do not draw rightly).
 Texture Arrow(bool up) {
-  Painter p({1.0f, 1.0f}, kPpu);
+  Painter p({1.0f, 1.0f}, kControlPpu);
   auto at = [up](float along, float across) { return up ? Vec2{across, along} : Vec2{along, across}; };
   const Vec2 head[3] = {at(0.26f, 0.0f), at(-0.04f, 0.26f), at(-0.04f, -0.26f)};
   const Vec2 tail[4] = {at(-0.04f, 0.1f), at(-0.26f, 0.1f), at(-0.26f, -0.1f), at(-0.04f, -0.1f)};

@@ -9,7 +9,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 // The ball's emblem: a white disc with the mark in the ball's colour.
 void Emblem(Painter& p, Mark mark, Vec2 c, float r) {
@@ -130,6 +129,48 @@ Texture FactoryDoor() {
   return p.Finish();
 }
 
+// The two-leaf exit: a stone wall 2.4 wide with a square doorway, the
+// leaves sliding apart into pockets behind its sides. Frame and leaf share
+// the gate's height and floor line, so the leaves drawn alone fit the opening.
+constexpr Vec2 kSlideFrameSize{2.4f, 2.2f};
+constexpr float kSlideOpeningTop = 0.78f;
+constexpr float kSlideOpeningBottom = -1.02f;
+constexpr float kSlideLeafWidth = 0.52f;
+
+Texture SlideFrame(Mark mark) {
+  Painter p(kSlideFrameSize, kPpu);
+  const Fill ink = Fill::Solid(pal::kInk);
+  p.Box({0.0f, -0.1f}, {2.3f + 2 * kOutline, 1.95f + 2 * kOutline}, 0.04f, ink);
+  p.Box({0.0f, -0.1f}, {2.3f, 1.95f}, 0.04f, Fill::Vertical(0.9f, pal::kStone, -1.05f, pal::kStoneDark));
+  // Courses of stone, offset row by row.
+  for (int row = 0; row < 5; ++row) {
+    const float y = -0.7f + 0.38f * static_cast<float>(row);
+    p.Rect({-1.15f, y - 0.012f}, {1.15f, y + 0.012f}, Fill::Solid(pal::kStoneDark).Atop());
+    for (float x = (row % 2 ? -0.9f : -0.7f); x < 1.15f; x += 0.45f)
+      p.Rect({x - 0.012f, y}, {x + 0.012f, y + 0.38f}, Fill::Solid(pal::kStoneDark).Atop());
+  }
+  p.Rect({-kSlideLeafWidth - kOutline, kSlideOpeningBottom}, {kSlideLeafWidth + kOutline, kSlideOpeningTop + kOutline}, ink);
+  p.Rect({-kSlideLeafWidth, kSlideOpeningBottom}, {kSlideLeafWidth, kSlideOpeningTop}, Fill::Cut());
+  // The lintel carries the ball's colour, the wall on each side its emblem.
+  OutlinedBox(p, {0.0f, 0.87f}, {0.7f, 0.16f}, 0.04f, Fill::Solid(MarkColor(mark)));
+  for (float x : {-0.86f, 0.86f}) Emblem(p, mark, {x, 0.25f}, 0.22f);
+  p.Rect({-1.2f, -1.1f}, {1.2f, -1.02f}, Fill::Solid(pal::kStoneDark));
+  return p.Finish();
+}
+
+// One leaf: planks with the ball's mark, the same picture for both sides.
+Texture SlideLeaf(Mark mark) {
+  Painter p({kSlideLeafWidth + 0.1f, kSlideFrameSize.y}, kPpu);
+  const float half = kSlideLeafWidth * 0.5f;
+  p.Rect({-half, kSlideOpeningBottom}, {half, kSlideOpeningTop}, Fill::Solid(pal::kInk));
+  p.Rect({-half + kOutline, kSlideOpeningBottom}, {half - kOutline, kSlideOpeningTop - kOutline},
+         Fill::Vertical(kSlideOpeningTop, pal::kWoodLight, kSlideOpeningBottom, pal::kWoodDark));
+  p.Rect({-0.012f, kSlideOpeningBottom}, {0.012f, kSlideOpeningTop}, Fill::Solid(pal::kWoodDark).Atop());
+  for (float y : {-0.7f, 0.45f}) p.Rect({-half, y - 0.045f}, {half, y + 0.045f}, Fill::Solid(pal::kSteelDark).Atop());
+  for (float y : {0.15f, -0.4f}) Emblem(p, mark, {0.0f, y}, 0.2f);
+  return p.Finish();
+}
+
 Texture Cage() {
   Painter p({1.8f, 1.8f}, kPpu);
   for (int i = 0; i < 6; ++i) {
@@ -182,6 +223,8 @@ void AddDoorArt(RecipeList& out) {
     out.push_back({std::string("factory/gate_frame_") + MarkSuffix(mark), [mark] { return FactoryFrame(mark); }});
     out.push_back({std::string("forest/gate_door_") + MarkSuffix(mark), [mark] { return ForestDoor(mark); }});
     out.push_back({std::string("factory/gate_door_") + MarkSuffix(mark), FactoryDoor});
+    out.push_back({std::string("forest/slide_frame_") + MarkSuffix(mark), [mark] { return SlideFrame(mark); }});
+    out.push_back({std::string("forest/slide_leaf_") + MarkSuffix(mark), [mark] { return SlideLeaf(mark); }});
   }
   out.push_back({"cage", Cage});
   out.push_back({"portal_a", [] { return Portal(palette::kPortalA); }});

@@ -10,7 +10,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 constexpr Color kClearWhite{1.0f, 1.0f, 1.0f, 0.0f};
 
 // Particles are white and take their colour from the system; 32 pixels each.

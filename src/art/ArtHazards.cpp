@@ -9,7 +9,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 // A round blade with sixteen teeth raked one way, so it reads as spinning.
 std::vector<Vec2> SawTeeth(float outer, float inner, int teeth) {

@@ -30,6 +30,9 @@ struct Recipe {
 };
 using RecipeList = std::vector<Recipe>;
 
+// Pixels per world unit of the element pictures.
+inline constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
+
 // Outline width of every drawing, world units (two pixels at 64 per unit).
 inline constexpr float kOutline = 0.045f;
 

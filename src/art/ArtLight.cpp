@@ -9,7 +9,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 // A flat mirror lying along x: it reflects about its up axis.
 Texture Mirror() {

@@ -9,7 +9,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 Texture Coin() {
   Painter p({0.8f, 0.8f}, kPpu);
@@ -87,12 +86,22 @@ Texture Key(Mark mark) {
   return p.Finish();
 }
 
+// Marks a pickup that asks for a video: a small screen with a play sign.
+Texture AdBadge() {
+  Painter p({0.6f, 0.46f}, kPpu);
+  OutlinedBox(p, {}, {0.5f, 0.36f}, 0.08f, Fill::Vertical(0.18f, pal::kGoldLight, -0.18f, pal::kGold));
+  const Vec2 play[3] = {{-0.08f, 0.1f}, {-0.08f, -0.1f}, {0.11f, 0.0f}};
+  p.Polygon(play, Fill::Solid(pal::kInk));
+  return p.Finish();
+}
+
 }  // namespace
 
 void AddPickupArt(RecipeList& out) {
   out.push_back({"coin", Coin});
   out.push_back({"heart", Heart});
   out.push_back({"magnet", Magnet});
+  out.push_back({"ad_badge", AdBadge});
   for (Mark mark : {Mark::Red, Mark::Blue})
     out.push_back({std::string("key_") + MarkSuffix(mark), [mark] { return Key(mark); }});
 }

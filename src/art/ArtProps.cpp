@@ -9,7 +9,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 void SpringBase(Painter& p, Vec2 c) {
   OutlinedBox(p, c, {0.84f, 0.16f}, 0.05f, Fill::Vertical(c.y + 0.08f, pal::kSteel, c.y - 0.08f, pal::kSteelDark));

@@ -9,7 +9,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 void LeverBase(Painter& p, Vec2 c) {
   OutlinedBox(p, c + Vec2{0.0f, -0.08f}, {0.9f, 0.18f}, 0.05f, Fill::Vertical(c.y, pal::kSteel, c.y - 0.17f, pal::kSteelDark));

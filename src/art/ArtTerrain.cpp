@@ -8,7 +8,6 @@ namespace art {
 namespace {
 
 namespace pal = palette;
-constexpr float kPpu = ArtLibrary::kPixelsPerUnit;
 
 // Forest ground, 2x2 units, drawn Tiled: the grass band on top is the border,
 // the dirt below repeats both ways.

@@ -2,7 +2,7 @@
 
 #include "characters/CharacterController.h"
 #include "characters/looks/BallAnimationNames.h"
-#include "characters/looks/BallLookList.h"
+#include "level/GamePlayController.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/WeakCall.h"
@@ -12,15 +12,10 @@ namespace {
 
 constexpr int kShowcaseTrack = 3;
 
-// The skin catalogue is not built yet; the skin list the ball skeleton is
-// generated from carries the same unlock types, so it answers for it.
-bool IsSkinPremium(engine::Engine& engine, const std::string& skin) {
-  std::string error;
-  const auto* looks = engine.assets().Load<looks::BallLookList>("data/ball_skins", error);
-  if (!looks) return false;
-  for (const looks::BallLook& look : looks->skins)
-    if (look.skinName == skin) return look.included();
-  return false;
+// The level's catalogue answers; a ball outside a level shows no showcase.
+bool IsSkinPremium(const std::string& skin) {
+  const GamePlayController* level = GamePlayController::Instance();
+  return level && level->skinData && level->skinData->IsSkinPremium(skin);
 }
 
 }  // namespace
@@ -37,7 +32,7 @@ void CharacterAnimation::TrySkin(std::string skin) {
   animation->SetInitialSkin(skin + suffix);
   // A fresh state: the old tracks and listeners are gone.
   animation->Initialize();
-  if (IsSkinPremium(engine(), skin)) PlayAnim(looks::BallAnimationNames::Premium(skin), kShowcaseTrack, true, nullptr);
+  if (IsSkinPremium(skin)) PlayAnim(looks::BallAnimationNames::Premium(skin), kShowcaseTrack, true, nullptr);
   // Only one-shot animations hand on: every callback the ball sets belongs to one
   // (idle chain, die). A looping showcase or win track ending a loop would
   // otherwise re-run the die step and hide a ball that has already come back.

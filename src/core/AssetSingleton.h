@@ -3,8 +3,9 @@
 #include "platform/object/Ref.h"
 
 // Base of a data asset of which the game holds one, reached through Instance().
-template <class T>
-class AssetSingleton : public engine::Object {
+// Base is the engine class the asset derives from (a DataAsset for a data file).
+template <class T, class Base = engine::Object>
+class AssetSingleton : public Base {
  public:
   // The cached instance; when none is cached, the first loaded object of type T
   // (assets as well as scene objects), or null.

@@ -20,6 +20,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/render/TextureLibrary.h"
 #include "player/PlayerRegistration.h"
+#include "rewards/RewardsRegistration.h"
 #include "services/GameServices.h"
 #include "services/ServiceRegistration.h"
 #include "sound/SoundRegistration.h"
@@ -33,6 +34,7 @@ void RegisterGameContent() {
   art::EffectPresets::Register();
   sound::RegisterSoundRecipes();
   looks::RegisterBallLooks();
+  RegisterRewardsContent();
 }
 
 void RegisterGameComponents() {
@@ -57,6 +59,7 @@ void RegisterGameComponents() {
   RegisterPopupComponents();
   RegisterSceneComponents();
   RegisterServiceComponents();
+  RegisterRewardsComponents();
 }
 
 void RegisterForHeadlessTools() {

@@ -5,7 +5,7 @@
 // The game's content in the engine's registries: the element and backdrop art
 // (texture recipes) and the particle effects drawn with it (presets), the sound
 // and music recipes (clip recipes), and the ball's looks (its data asset and
-// skeleton generator). Safe to call again.
+// skeleton generator), the skin catalogue's data asset type. Safe to call again.
 void RegisterGameContent();
 
 // The game's component types (and their methods) with the data registries, so

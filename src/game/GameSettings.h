@@ -17,11 +17,15 @@ struct GameSettings {
   static constexpr const char* kStartScene = "Title";
   static constexpr const char* kStoreHost = "store.example";
   static constexpr const char* kPackageId = "com.twinroll.game";
+  // Where the remote configuration is fetched from when --remote-config is not
+  // given; empty: nowhere, so every fetch fails and Config keeps its defaults.
+  static constexpr const char* kRemoteConfigUrl = "";
 
   static void ApplyTo(engine::Settings& settings) {
     settings.title = kTitle;
     if (settings.storeHost.empty()) settings.storeHost = kStoreHost;
     if (settings.packageId.empty()) settings.packageId = kPackageId;
+    if (settings.remoteConfig.empty()) settings.remoteConfig = kRemoteConfigUrl;
   }
 
   // The level file --check-level names; empty for a normal run.

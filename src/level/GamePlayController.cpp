@@ -62,6 +62,7 @@ void GamePlayController::Fields(engine::data::FieldVisitor& f) {
   f("changeTarget", changeTarget);
   f("pauseButton", pauseButton);
   f("joyStick", joyStick);
+  f("skinData", skinData);
 }
 
 void GamePlayController::Awake() {

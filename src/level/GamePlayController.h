@@ -13,6 +13,7 @@
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/tasks/Task.h"
 #include "platform/tween/TweenControl.h"
+#include "rewards/SkinData.h"
 
 class CharacterController;
 class CustomButton;
@@ -56,6 +57,7 @@ class GamePlayController : public SceneSingleton<GamePlayController>, public eng
   engine::Ref<CustomButton> changeTarget;
   engine::Ref<engine::ui::Button> pauseButton;
   engine::Ref<engine::ui::Joystick> joyStick;
+  engine::Ref<SkinData> skinData;  // the balls ask it which skins play a showcase
   std::function<void()> onOpenRed;
   std::function<void()> onOpenBlue;
 

@@ -136,10 +136,12 @@ void CheckOneTimeLever(Report& report, const JoyStickSwitch& lever) {
 }
 
 void CheckSwitches(Report& report, const engine::Scene& scene) {
+  // A plate wired through its events alone is fine; one wired to nothing does nothing.
   for (const StandUpSwitch* plate : AllOf<StandUpSwitch>(scene))
-    if (!plate->triggerPlatform)
+    if (!plate->triggerPlatform && plate->switchOn.persistentCalls().empty() &&
+        plate->switchOff.persistentCalls().empty())
       report.Warn("object " + Quoted(PathOf(plate->gameObject())) +
-                  ": a plate without a triggerPlatform works through its events only");
+                  ": a plate with neither a triggerPlatform nor a switchOn or switchOff call does nothing");
   for (const JoyStickSwitch* lever : AllOf<JoyStickSwitch>(scene)) CheckOneTimeLever(report, *lever);
 }
 

@@ -25,13 +25,14 @@ void LoadSceneController::LoadLevel(engine::Engine& engine, int level) {
 
 std::string LoadSceneController::LevelSceneName(int level) { return "Level " + std::to_string(level); }
 
+// A level file past a gap in the run (made before the levels between) is not shipped.
 bool LoadSceneController::HasLevel(engine::Engine& engine, int level) {
-  return level >= 1 && engine.scenes().HasScene(LevelSceneName(level));
+  return level >= 1 && level <= LastLevel(engine);
 }
 
 int LoadSceneController::LastLevel(engine::Engine& engine) {
   int last = 0;
-  while (HasLevel(engine, last + 1)) ++last;
+  while (engine.scenes().HasScene(LevelSceneName(last + 1))) ++last;
   return last;
 }
 

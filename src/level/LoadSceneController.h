@@ -25,6 +25,7 @@ class LoadSceneController {
 
   // The number of the last shipped level; 0 when none is.
   static int LastLevel(engine::Engine& engine);
+  // Whether `level` is shipped: in 1..LastLevel.
   static bool HasLevel(engine::Engine& engine, int level);
   // The level a request for `level` plays: itself when its scene exists, else
   // `level` clamped into 1..LastLevel (a record beyond the shipped levels

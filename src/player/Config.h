@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/services/RemoteConfigValue.h"
 
 // The economy and pacing numbers. Built-in defaults at every start; a fetched
 // remote configuration overwrites them (ApplyRemote). Read the fields at the
@@ -44,16 +47,22 @@ class Config {
   static inline int64_t BALL_MAX_MOVE_SPEED = Default::BALL_MAX_MOVE_SPEED;
   static inline std::string REWARDED_AD_UNIT_ID = Default::REWARDED_AD_UNIT_ID;
 
-  // The remote value under a key, read as an integer or as a text; empty when
-  // the configuration holds no such key.
-  using RemoteInt = std::function<std::optional<int64_t>(std::string_view key)>;
-  using RemoteText = std::function<std::optional<std::string>(std::string_view key)>;
+  // The remote value under a key; Missing when the configuration holds none.
+  using RemoteRead = std::function<engine::RemoteConfigValue(std::string_view key)>;
+
+  // A remote key the game did not take, and why ("missing", "out of range ...").
+  struct Refusal {
+    std::string key;
+    std::string reason;
+  };
 
   // Copies the remote values into the fields of the same name, one by one in
   // the fixed remote order. The cooldown is read as an integer: whole hours.
-  // A key the configuration lacks leaves its field as it is, since a zero
-  // there would stop the balls and divide the review check by nothing.
-  static void ApplyRemote(const RemoteInt& readInt, const RemoteText& readText);
+  // A value that is missing, not of the field's kind, or outside what the game
+  // can work with (the ranges in Config.cpp) leaves its field as it is:
+  // a zero speed would stop the balls, a zero review step would divide by
+  // nothing, a negative reward would take coins. Returns those refused, in order.
+  static std::vector<Refusal> ApplyRemote(const RemoteRead& read);
 
   // Back to the built-in defaults, as at the start of a run.
   static void Reset();

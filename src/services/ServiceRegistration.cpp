@@ -2,5 +2,10 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "services/AdManager.h"
+#include "services/RemoteServicesController.h"
 
-void RegisterServiceComponents() { engine::data::ComponentRegistry::Global().Register<AdManager>(); }
+void RegisterServiceComponents() {
+  auto& components = engine::data::ComponentRegistry::Global();
+  components.Register<AdManager>();
+  components.Register<RemoteServicesController>();
+}

@@ -53,7 +53,9 @@ TEST(ArtLibraryTest, RedAndBlueThingsDifferInShapeNotOnlyInColour) {
   const std::pair<const char*, const char*> pairs[] = {{"ball_red", "ball_blue"},
                                                         {"key_red", "key_blue"},
                                                         {"forest/gate_red", "forest/gate_blue"},
-                                                        {"factory/gate_red", "factory/gate_blue"}};
+                                                        {"factory/gate_red", "factory/gate_blue"},
+                                                        {"forest/slide_frame_red", "forest/slide_frame_blue"},
+                                                        {"forest/slide_leaf_red", "forest/slide_leaf_blue"}};
   for (const auto& [red, blue] : pairs) {
     SCOPED_TRACE(red);
     const Image& a = Art(red).image;

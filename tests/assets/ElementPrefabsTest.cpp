@@ -163,6 +163,39 @@ TEST_F(PrefabFixture, ARedExitOpensForTheKeyedRedBallAndLiftsItsLeaf) {
   EXPECT_FALSE(level->isRedGateOpen()) << "leaving closes it";
 }
 
+// The two-leaf exit: both leaves meet in the middle while shut, part into the
+// wall's pockets for the keyed ball and come back together when it leaves.
+TEST_F(PrefabFixture, ABlueSlidingExitPartsItsLeavesForTheKeyedBlueBallOnly) {
+  Place(R"([{"prefab": "BlueSlidingExit", "name": "exit", "position": [0, -0.5]}])");
+  Ball red = Still("Red", {-6.0f, -1.0f});
+  Ball blue = Still("Blue", {-8.0f, -1.0f});
+  Frames(1);
+  engine::Transform& left = *Find("exit").transform().Find("Left");
+  engine::Transform& right = *Find("exit").transform().Find("Right");
+  auto gap = [&] { return right.localPosition().x - left.localPosition().x; };
+  EXPECT_FLOAT_EQ(gap(), 0.52f) << "shut: two leaves of 0.52 fill the doorway";
+
+  keys->CollectKey("Red", {});
+  PutBall(red, {0.0f, -1.0f});
+  PutBall(blue, {0.0f, -1.0f});
+  Frames(70);
+  EXPECT_FALSE(level->isBlueGateOpen()) << "neither the other colour nor the keyless ball opens it";
+  EXPECT_FLOAT_EQ(gap(), 0.52f);
+  PutBall(red, {-6.0f, -1.0f});
+  PutBall(blue, {-8.0f, -1.0f});
+
+  keys->CollectKey("Blue", {});
+  PutBall(blue, {0.0f, -1.0f});
+  EXPECT_TRUE(level->isBlueGateOpen());
+  Frames(70);
+  EXPECT_FLOAT_EQ(left.localPosition().x, -0.78f);
+  EXPECT_FLOAT_EQ(right.localPosition().x, 0.78f) << "each leaf is in its pocket, behind the wall";
+  PutBall(blue, {-8.0f, -1.0f});
+  EXPECT_FALSE(level->isBlueGateOpen()) << "leaving closes it";
+  Frames(70);
+  EXPECT_FLOAT_EQ(gap(), 0.52f);
+}
+
 // Level 3's cage, seen close up (100 pixels a unit): two captives behind the
 // bars, and the keys of both colours in their locks without covering them or
 // the balls that stand inside.

@@ -2,6 +2,8 @@
 // backdrop and the effects), checked on their own and in a level file of the
 // shape the level files have (data/scenes/Level 4.json: prefabs/, skeletons/
 // and data/ there are links to the game's assets), played through the keys.
+// Levels 1-3 there are links to Level 4, so that Level 4 is a shipped level
+// (the unbroken run from Level 1) and its replay reloads it.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -11,7 +11,7 @@ namespace camera_test {
 namespace {
 
 constexpr float kZoom = 12.0f;
-constexpr float kHalfWidth = kZoom * kAspect;  // 21.33 at the look-around size
+constexpr float kLookHalfWidth = kZoom * kAspect;  // 21.33 at the look-around size
 constexpr int kZoomFrames = 30;                // 0.5 s
 constexpr int kReturnFrames = 45;              // 0.75 s
 
@@ -52,11 +52,11 @@ TEST_F(MoveCameraTest, DragMovesTheCameraPerFrameInsideTheLimits) {
   const DragCase cases[] = {
       {"free, right", {1.0f, 0.0f}, 10, Limits(kNone, kNone, kNone, kNone), {100.0f, 0.0f}},
       {"free, half down", {0.0f, -0.5f}, 4, Limits(kNone, kNone, kNone, kNone), {0.0f, -20.0f}},
-      {"left limit at 0", {-1.0f, 0.0f}, 5, Limits(0.0f, kNone, kNone, kNone), {kHalfWidth, 0.0f}},
-      {"right limit", {1.0f, 0.0f}, 10, Limits(kNone, 60.0f, kNone, kNone), {60.0f - kHalfWidth, 0.0f}},
+      {"left limit at 0", {-1.0f, 0.0f}, 5, Limits(0.0f, kNone, kNone, kNone), {kLookHalfWidth, 0.0f}},
+      {"right limit", {1.0f, 0.0f}, 10, Limits(kNone, 60.0f, kNone, kNone), {60.0f - kLookHalfWidth, 0.0f}},
       {"top limit", {0.0f, 1.0f}, 10, Limits(kNone, kNone, 20.0f, kNone), {0.0f, 8.0f}},
       {"bottom limit", {0.0f, -1.0f}, 3, Limits(kNone, kNone, kNone, -5.0f), {0.0f, 7.0f}},
-      {"too narrow: right wins", {-1.0f, 0.0f}, 2, Limits(0.0f, 30.0f, kNone, kNone), {30.0f - kHalfWidth, 0.0f}},
+      {"too narrow: right wins", {-1.0f, 0.0f}, 2, Limits(0.0f, 30.0f, kNone, kNone), {30.0f - kLookHalfWidth, 0.0f}},
       {"too low: bottom wins", {0.0f, 1.0f}, 2, Limits(kNone, kNone, 10.0f, 0.0f), {0.0f, kZoom}},
   };
   for (const DragCase& c : cases) {

@@ -8,6 +8,7 @@
 #include "platform/skeleton/SkeletonComponents.h"
 #include "platform/skeleton/SkeletonLoader.h"
 #include "characters/looks/BallAnimationNames.h"
+#include "rewards/SkinData.h"
 
 using namespace balls_test;
 using looks::BallAnimationNames;
@@ -28,6 +29,8 @@ struct AnimationFixture : BallFixture {
     engine::SkeletonLoader::RegisterLoader(engine.assets());
     ballData = engine.assets().Load<engine::SkeletonData>("skeletons/ball");
     ASSERT_NE(ballData, nullptr) << engine.assets().lastError();
+    level->skinData = engine.assets().Load<SkinData>(SkinData::kPath);
+    ASSERT_TRUE(level->skinData) << engine.assets().lastError();
   }
 
   Ball Dressed(const char* tag, const std::string& selectedSkin) {

@@ -105,14 +105,14 @@ TEST_F(LevelValidatorTest, AFileNameThatIsNoLevelIsRefused) {
   }
 }
 
-TEST_F(LevelValidatorTest, HazardsWithoutACheckpointPlatesWithoutAPlatformAndStuckLeversAreOnlyWarnings) {
+TEST_F(LevelValidatorTest, HazardsWithoutACheckpointPlatesWiredToNothingAndStuckLeversAreOnlyWarnings) {
   const struct {
     const char* what;
     const char* object;
     const char* warning;
   } cases[] = {
       {"hazard", R"({"id": "saw", "components": [{"type": "DamageObject"}]})", "without a checkPoint"},
-      {"plate", R"({"id": "plate", "components": [{"type": "StandUpSwitch"}]})", "without a triggerPlatform"},
+      {"plate", R"({"id": "plate", "components": [{"type": "StandUpSwitch"}]})", "does nothing"},
       {"lever stuck from the left",
        R"({"id": "lever", "components": [{"type": "JoyStickSwitch", "oneTime": true, "offAngle": 35, "onAngle": -35}]})",
        "touched from the left does not turn"},
@@ -127,6 +127,19 @@ TEST_F(LevelValidatorTest, HazardsWithoutACheckpointPlatesWithoutAPlatformAndStu
     EXPECT_FALSE(LevelValidator::HasErrors(findings)) << Joined(findings);
     EXPECT_NE(Joined(findings).find(std::string("W ")), std::string::npos) << Joined(findings);
     EXPECT_NE(Joined(findings).find(c.warning), std::string::npos) << Joined(findings);
+  }
+}
+
+// A plate that works through its events alone (a fan, a laser) is wired, not
+// forgotten: either event's calls keep the warning away.
+TEST_F(LevelValidatorTest, APlateWiredThroughItsEventsAloneIsNotWarnedAbout) {
+  for (const char* event : {"switchOn", "switchOff"}) {
+    SCOPED_TRACE(event);
+    const std::string plate = std::string(R"({"id": "plate", "components": [{"type": "StandUpSwitch", ")") + event +
+                              R"(": [{"target": "#plate", "method": "SetActive", "arg": true}]}]})";
+    const auto findings = Check(Replaced(kLevel, R"(  {"id": "redKey")", "  " + plate + R"(,
+  {"id": "redKey")"));
+    EXPECT_EQ(Joined(findings).find("plate"), std::string::npos) << Joined(findings);
   }
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGameLevels = 12;    // the level scenes of assets/scenes
+constexpr int kGameLevels = 40;    // the level scenes of assets/scenes
 constexpr int kPopupFrames = 200;  // the win popup has paid and grown its buttons
 
 // The game's assets with `levels` level scenes: the real folder for all of
@@ -139,6 +139,29 @@ TEST_P(ShippedLevelsTest, TheWinBeforeTheLastLevelStillOffersTheNextOne) {
   popup->nextLevelButton->onClick.Invoke();
   ASSERT_TRUE(FramesToLevel());
   EXPECT_EQ(loaded, std::vector<int>{last()});
+}
+
+// A level scene made ahead of the ones before it (a gap in the run) is not
+// shipped: it is neither offered, nor played, nor counted.
+TEST_P(ShippedLevelsTest, ALevelSceneAfterAGapInTheRunIsNotShipped) {
+  const int ahead = last() + 2;
+  game->scenes().RegisterScene(LoadSceneController::LevelSceneName(ahead), [this, ahead](engine::Scene&, std::string&) {
+    loaded.push_back(ahead);
+    return true;
+  });
+  EXPECT_EQ(LoadSceneController::LastLevel(*game), last());
+  EXPECT_FALSE(LoadSceneController::HasLevel(*game, ahead));
+  EXPECT_EQ(LoadSceneController::PlayableLevel(*game, ahead), last());
+  LoadSceneController::LoadLevel(*game, ahead);
+  ASSERT_TRUE(FramesToLevel(1)) << game->scenes().lastError();
+  EXPECT_EQ(loaded, std::vector<int>{last()});
+
+  ReachLevel(ahead - 1);
+  UserDataController::SetLevelWin(ahead - 1, 5);
+  OpenMenu();
+  WinPopup* popup = MenuPopupController::Instance()->winPopup.get();
+  game->StepFrames(kPopupFrames);
+  EXPECT_FALSE(popup->nextLevelButton->gameObject().activeSelf()) << "the level past the gap is not offered";
 }
 
 TEST_P(ShippedLevelsTest, PlayWithARecordFarBeyondTheShippedLevelsReplaysTheLastOne) {

@@ -13,21 +13,24 @@ struct ConfigTest : ::testing::Test {
   void TearDown() override { Config::Reset(); }
 
   std::vector<std::string> keysRead;
-  std::map<std::string, int64_t, std::less<>> ints;
-  std::map<std::string, std::string, std::less<>> texts;
+  std::map<std::string, engine::RemoteConfigValue, std::less<>> values;
+  std::vector<Config::Refusal> refused;
+
+  void Int(const std::string& key, int64_t v) { values[key] = engine::RemoteConfigValue::Integer(v); }
+  void Text(const std::string& key, std::string v) { values[key] = engine::RemoteConfigValue::Text(std::move(v)); }
 
   void Apply() {
-    Config::ApplyRemote(
-        [this](std::string_view key) -> std::optional<int64_t> {
-          keysRead.emplace_back(key);
-          const auto it = ints.find(key);
-          return it == ints.end() ? std::nullopt : std::optional(it->second);
-        },
-        [this](std::string_view key) -> std::optional<std::string> {
-          keysRead.emplace_back(key);
-          const auto it = texts.find(key);
-          return it == texts.end() ? std::nullopt : std::optional(it->second);
-        });
+    refused = Config::ApplyRemote([this](std::string_view key) {
+      keysRead.emplace_back(key);
+      const auto it = values.find(key);
+      return it == values.end() ? engine::RemoteConfigValue() : it->second;
+    });
+  }
+
+  std::string ReasonFor(std::string_view key) const {
+    for (const auto& r : refused)
+      if (r.key == key) return r.reason;
+    return {};
   }
 };
 
@@ -58,33 +61,38 @@ TEST_F(ConfigTest, RemoteValuesAreReadInTheFixedOrderUnderTheFieldNames) {
                          "REWARDED_FREE_COIN",      "REWARDED_FREE_LIFE",      "FREE_MAGNET_DURATION",
                          "FREE_SPIN_COOLDOWN_HOURS", "SHOW_REVIEW_AFTER_LEVEL", "SHOW_REWARD_AFTER_LEVEL",
                          "SHOW_GIFT_AFTER_LEVEL",   "SHOW_REVIEW_PER_LEVEL",   "BALL_MAX_MOVE_SPEED"};
-  int64_t value = 101;
-  for (const char* key : order) ints[key] = value++;
-  ints["FREE_SPIN_COOLDOWN_HOURS"] = 24;
-  texts["REWARDED_AD_UNIT_ID"] = "unit-7";
+  // In range for every key: level numbers and steps from 1, the speed up to 20.
+  int64_t value = 1;
+  for (const char* key : order) Int(key, value++);
+  Int("FREE_SPIN_COOLDOWN_HOURS", 24);
+  Text("REWARDED_AD_UNIT_ID", "unit-7");
   Apply();
+  EXPECT_TRUE(refused.empty());
 
   std::vector<std::string> expectedOrder(std::begin(order), std::end(order));
   expectedOrder.emplace_back("REWARDED_AD_UNIT_ID");
   EXPECT_EQ(keysRead, expectedOrder);
-  EXPECT_EQ(Config::WIN_REWARD_COIN, 101);
-  EXPECT_EQ(Config::COIN_VALUE_IN_GAME, 102);
-  EXPECT_EQ(Config::REWARDED_MAGNET_DURATION, 103);
-  EXPECT_EQ(Config::REWARDED_FREE_COIN, 104);
-  EXPECT_EQ(Config::REWARDED_FREE_LIFE, 105);
-  EXPECT_EQ(Config::FREE_MAGNET_DURATION, 106);
+  EXPECT_EQ(Config::WIN_REWARD_COIN, 1);
+  EXPECT_EQ(Config::COIN_VALUE_IN_GAME, 2);
+  EXPECT_EQ(Config::REWARDED_MAGNET_DURATION, 3);
+  EXPECT_EQ(Config::REWARDED_FREE_COIN, 4);
+  EXPECT_EQ(Config::REWARDED_FREE_LIFE, 5);
+  EXPECT_EQ(Config::FREE_MAGNET_DURATION, 6);
   EXPECT_EQ(Config::FREE_SPIN_COOLDOWN_HOURS, 24.0f);
-  EXPECT_EQ(Config::SHOW_REVIEW_AFTER_LEVEL, 108);
-  EXPECT_EQ(Config::SHOW_REWARD_AFTER_LEVEL, 109);
-  EXPECT_EQ(Config::SHOW_GIFT_AFTER_LEVEL, 110);
-  EXPECT_EQ(Config::SHOW_REVIEW_PER_LEVEL, 111);
-  EXPECT_EQ(Config::BALL_MAX_MOVE_SPEED, 112);
+  EXPECT_EQ(Config::SHOW_REVIEW_AFTER_LEVEL, 8);
+  EXPECT_EQ(Config::SHOW_REWARD_AFTER_LEVEL, 9);
+  EXPECT_EQ(Config::SHOW_GIFT_AFTER_LEVEL, 10);
+  EXPECT_EQ(Config::SHOW_REVIEW_PER_LEVEL, 11);
+  EXPECT_EQ(Config::BALL_MAX_MOVE_SPEED, 12);
   EXPECT_EQ(Config::REWARDED_AD_UNIT_ID, "unit-7");
 }
 
 TEST_F(ConfigTest, KeysTheRemoteLacksKeepTheirValuesAndResetRestoresDefaults) {
-  ints["WIN_REWARD_COIN"] = 0;  // present, even as 0, is taken
+  Int("WIN_REWARD_COIN", 0);  // present, even as 0, is taken
   Apply();
+  EXPECT_EQ(refused.size(), 12u);  // every other key, each named
+  EXPECT_EQ(ReasonFor("BALL_MAX_MOVE_SPEED"), "missing");
+  EXPECT_EQ(ReasonFor("REWARDED_AD_UNIT_ID"), "missing");
   EXPECT_EQ(Config::WIN_REWARD_COIN, 0);
   EXPECT_EQ(Config::BALL_MAX_MOVE_SPEED, 7);
   EXPECT_EQ(Config::SHOW_REVIEW_PER_LEVEL, 10);
@@ -98,6 +106,74 @@ TEST_F(ConfigTest, KeysTheRemoteLacksKeepTheirValuesAndResetRestoresDefaults) {
   EXPECT_EQ(Config::WIN_REWARD_COIN, 1000);
   EXPECT_EQ(Config::FREE_SPIN_COOLDOWN_HOURS, 8.0f);
   EXPECT_EQ(Config::REWARDED_AD_UNIT_ID, unit);
+}
+
+// A refused value keeps its field and is named with why; the keys around it still apply.
+TEST_F(ConfigTest, IllTypedOrOutOfRangeValuesKeepTheirFieldsWhileTheRestApply) {
+  using V = engine::RemoteConfigValue;
+  const struct {
+    const char* key;
+    V value;
+    const char* reason;
+  } cases[] = {
+      {"WIN_REWARD_COIN", V::Integer(-1), "out of range: -1 (from 0 to 1000000)"},
+      {"COIN_VALUE_IN_GAME", V::Text("100"), "not an integer but a text"},
+      {"REWARDED_MAGNET_DURATION", V::Integer(3601), "out of range: 3601 (from 0 to 3600)"},
+      {"REWARDED_FREE_COIN", V::Other("a fraction"), "not an integer but a fraction"},
+      {"REWARDED_FREE_LIFE", V::Integer(101), "out of range: 101 (from 0 to 100)"},
+      {"FREE_MAGNET_DURATION", V::Integer(-30), "out of range: -30 (from 0 to 3600)"},
+      {"FREE_SPIN_COOLDOWN_HOURS", V::Integer(0), "out of range: 0 (from 1 to 720)"},
+      {"SHOW_REVIEW_AFTER_LEVEL", V::Integer(-9), "out of range: -9 (from 0 to 10000)"},
+      {"SHOW_REVIEW_PER_LEVEL", V::Integer(0), "out of range: 0 (from 1 to 10000)"},
+      {"BALL_MAX_MOVE_SPEED", V::Integer(0), "out of range: 0 (from 1 to 20)"},
+      {"REWARDED_AD_UNIT_ID", V::Text(""), "empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Config::Reset();
+    values.clear();
+    values[c.key] = c.value;
+    Int("SHOW_GIFT_AFTER_LEVEL", 6);  // a good neighbour
+    Apply();
+    EXPECT_EQ(ReasonFor(c.key), c.reason);
+    EXPECT_EQ(Config::SHOW_GIFT_AFTER_LEVEL, 6);
+  }
+
+  Config::Reset();
+  values.clear();
+  for (const auto& c : cases) values[c.key] = c.value;
+  Int("SHOW_GIFT_AFTER_LEVEL", 6);
+  Apply();
+  EXPECT_EQ(Config::WIN_REWARD_COIN, 1000);
+  EXPECT_EQ(Config::COIN_VALUE_IN_GAME, 100);
+  EXPECT_EQ(Config::REWARDED_FREE_COIN, 2000);
+  EXPECT_EQ(Config::FREE_SPIN_COOLDOWN_HOURS, 8.0f);
+  EXPECT_EQ(Config::SHOW_REVIEW_PER_LEVEL, 10);
+  EXPECT_EQ(Config::BALL_MAX_MOVE_SPEED, 7);
+  EXPECT_FALSE(Config::REWARDED_AD_UNIT_ID.empty());
+  EXPECT_EQ(Config::SHOW_GIFT_AFTER_LEVEL, 6);
+}
+
+TEST_F(ConfigTest, TheAdUnitMustBeOnePrintableWordOfSaneLength) {
+  const struct {
+    std::string id;
+    bool taken;
+  } cases[] = {
+      {"ca-app-pub-0000000000000000/1111111111", true},
+      {"unit with blanks", false},
+      {"unit\nnext", false},
+      {"unit\x01", false},
+      {"\xc3\xbcnit", false},  // not ASCII
+      {std::string(128, 'u'), true},
+      {std::string(129, 'u'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    Config::Reset();
+    Text("REWARDED_AD_UNIT_ID", c.id);
+    Apply();
+    EXPECT_EQ(Config::REWARDED_AD_UNIT_ID == c.id, c.taken);
+  }
 }
 
 }  // namespace

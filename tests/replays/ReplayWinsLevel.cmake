@@ -24,6 +24,11 @@ string(REGEX MATCH "[^\n]+\n$" final_line "${OUT}")
 if(final_line MATCHES "\"scene\":\"Level ${LEVEL}\"")
   message(FATAL_ERROR "Level ${LEVEL}: still in the level after the replay (lost, or stuck):\n${final_line}")
 endif()
+# From level 3 on a win goes back to the menu (the last shipped level too: there
+# is no next scene to load); the first two go straight on to the next level.
+if(LEVEL GREATER 2 AND NOT final_line MATCHES "\"scene\":\"Menu\"")
+  message(FATAL_ERROR "Level ${LEVEL}: the win did not lead back to the menu:\n${final_line}")
+endif()
 file(READ "${data_dir}/analytics.jsonl" analytics)
 if(NOT analytics MATCHES "Lv_${LEVEL}_W")
   message(FATAL_ERROR "Level ${LEVEL}: no win logged\n${analytics}")

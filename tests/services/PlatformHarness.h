@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine with platform services whose parts the test holds: a
 // manual ads worker, a switchable reachability and a URL opener that records.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ struct PlatformSetup {
   engine::AdNetworkMode adMode = engine::AdNetworkMode::Fill;
   bool reviewSheet = false;  // not headless, so a launch may show the review sheet
   std::string packageId = std::string(engine::StoreListing::kDefaultPackageId);
+  std::string remoteConfigUrl{};  // empty: no remote configuration
+  engine::HttpLimits remoteConfigLimits{};
+  std::filesystem::path dataDir{};       // the messaging token and inbox; empty: none
+  const engine::IClock* clock = nullptr;  // null: the system clock
 };
 
 inline constexpr int kFramesPerSecond = 60;
@@ -43,6 +48,10 @@ class PlatformHarness {
     options.adMode = setup.adMode;
     options.headless = !setup.reviewSheet;
     options.packageId = std::move(setup.packageId);
+    options.remoteConfigUrl = std::move(setup.remoteConfigUrl);
+    options.remoteConfigLimits = setup.remoteConfigLimits;
+    options.dataDir = std::move(setup.dataDir);
+    options.clock = setup.clock;
     auto reach = std::make_unique<engine::FixedReachability>(true);
     reachability = reach.get();
     options.reachability = std::move(reach);

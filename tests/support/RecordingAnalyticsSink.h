@@ -10,6 +10,7 @@
 // What reached the sink, in order: "Name" or "Name Param=value", and "property Name=value".
 struct RecordingAnalyticsSink final : engine::IAnalyticsSink {
   std::vector<std::string> calls;
+  bool collectionEnabled = false;  // switched on by whoever starts the services
 
   void LogEvent(std::string_view eventName) override { calls.emplace_back(eventName); }
   void LogEvent(std::string_view eventName, std::span<const engine::AnalyticsParameter> parameters) override {
@@ -26,5 +27,5 @@ struct RecordingAnalyticsSink final : engine::IAnalyticsSink {
   void SetUserProperty(std::string_view name, std::string_view value) override {
     calls.push_back("property " + std::string(name) + "=" + std::string(value));
   }
-  void SetAnalyticsCollectionEnabled(bool) override {}
+  void SetAnalyticsCollectionEnabled(bool enabled) override { collectionEnabled = enabled; }
 };

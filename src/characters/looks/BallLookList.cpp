@@ -73,5 +73,4 @@ TR_BALL_ENUM_VALUES(looks::AccessoryStyle, "None", "Glasses", "Sunglasses", "Bow
                     "EyePatch", "Mask", "Scarf", "Bandage")
 TR_BALL_ENUM_VALUES(looks::PremiumEffect, "Orbit", "Twinkle", "Rise")
 TR_BALL_ENUM_VALUES(looks::BallMark, "None", "Triangle", "Drop")
-TR_BALL_ENUM_VALUES(looks::BallUnlockType, "Coin", "Level", "Spin", "DailyGift", "Included", "None")
 #undef TR_BALL_ENUM_VALUES

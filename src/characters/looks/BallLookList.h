@@ -9,6 +9,7 @@
 #include "platform/data/DataAsset.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/math/Color.h"
+#include "rewards/UnlockSkinType.h"
 
 namespace looks {
 
@@ -25,8 +26,6 @@ enum class AccessoryStyle { None, Glasses, Sunglasses, BowTie, Mustache, Monocle
 enum class PremiumEffect { Orbit, Twinkle, Rise };
 // The shape that tells the two balls apart without colour.
 enum class BallMark { None, Triangle, Drop };
-// How a skin is obtained; the names and numbers the skin catalogue uses.
-enum class BallUnlockType { Coin, Level, Spin, DailyGift, Included, None };
 
 // The colours of one ball. Skin colours name these roles ("main", "light",
 // "dark", "pale", "deep") so one description dresses both balls.
@@ -45,7 +44,8 @@ struct BallColorway {
 // fixed colour ("#FFC107"); tint pulls the whole colourway towards a colour.
 struct BallLook {
   std::string skinName;
-  BallUnlockType unlockType = BallUnlockType::None;
+  // Included: the skeleton gets its showcase animation (the catalogue must agree).
+  UnlockSkinType unlockType = UnlockSkinType::None;
   BodyPattern pattern = BodyPattern::Plain;
   std::string patternColor = "light";
   engine::Color tint = engine::Color::White();
@@ -59,7 +59,7 @@ struct BallLook {
   engine::Color sparkle = engine::Color::Hex(0xFFF59D);  // Included skins: their showcase sparkles
   PremiumEffect effect = PremiumEffect::Orbit;
 
-  bool included() const { return unlockType == BallUnlockType::Included; }
+  bool included() const { return unlockType == UnlockSkinType::Included; }
   void Fields(engine::data::FieldVisitor& f);
 };
 
@@ -91,5 +91,4 @@ TR_BALL_ENUM_NAMES(looks::HatStyle)
 TR_BALL_ENUM_NAMES(looks::AccessoryStyle)
 TR_BALL_ENUM_NAMES(looks::PremiumEffect)
 TR_BALL_ENUM_NAMES(looks::BallMark)
-TR_BALL_ENUM_NAMES(looks::BallUnlockType)
 #undef TR_BALL_ENUM_NAMES

@@ -2,6 +2,7 @@
 
 #include "platform/data/SceneFiles.h"
 #include "platform/services/AdNetworkMode.h"
+#include "platform/services/Url.h"
 
 #include <algorithm>
 #include <cctype>
@@ -159,7 +160,11 @@ const std::vector<Option>& Options() {
        }},
       {"--store-host", "HOST", "host of the store listing page", Text(&Settings::storeHost)},
       {"--package-id", "ID", "the application's package identifier in the store", Text(&Settings::packageId)},
-      {"--remote-config", "URL", "fetch the remote configuration from URL", Text(&Settings::remoteConfig)},
+      {"--remote-config", "URL", "fetch the remote configuration from URL (http or https)",
+       [](Settings& s, std::string_view o, std::string_view v, std::string& e) {
+         if (!Url::IsOpenable(v)) e = Problem(o, "expects an http or https address, got " + Quoted(v));
+         return Url::IsOpenable(v) && SetText(s.remoteConfig, o, v, e);
+       }},
       {"--help", "", "print this help and exit", nullptr, CommandLine::Action::Help},
       {"--version", "", "print the version and exit", nullptr, CommandLine::Action::Version},
   };

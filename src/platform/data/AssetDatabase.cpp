@@ -52,6 +52,10 @@ std::unique_ptr<Asset> LoadDataFile(AssetDatabase& db, const std::string& path, 
     error = context.error;
     return nullptr;
   }
+  if (std::string problem; !asset->Validate(problem)) {
+    error = context.where + ": " + problem;
+    return nullptr;
+  }
   return asset;
 }
 

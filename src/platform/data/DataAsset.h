@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/data/Asset.h"
 #include "platform/object/Component.h"  // TR_COMPONENT, which TR_DATA_ASSET reuses
 
@@ -17,6 +19,9 @@ class FieldVisitor;
 class DataAsset : public Asset {
  public:
   virtual void Fields(FieldVisitor&) {}
+  // Runs once the fields are read: false, with what is wrong in `error`
+  // (without the file and type, which the loader puts in front), fails the load.
+  virtual bool Validate(std::string& /*error*/) const { return true; }
 };
 
 }  // namespace engine::data

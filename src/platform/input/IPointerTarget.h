@@ -35,6 +35,8 @@ class IPointerTarget {
   virtual void OnPointerUp(const PointerEventData&) {}
   virtual void OnPointerClick(const PointerEventData&) {}
   virtual void OnDrag(const PointerEventData&) {}
+  // A wheel turn while the pointer is over it (data.scrollDelta).
+  virtual void OnScroll(const PointerEventData&) {}
 };
 
 }  // namespace engine

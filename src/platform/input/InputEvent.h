@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class InputEventType : uint8_t { Key, PointerDown, PointerMove, PointerUp, PadButton, PadAxis, Screen };
+enum class InputEventType : uint8_t { Key, PointerDown, PointerMove, PointerUp, PadButton, PadAxis, Screen, Wheel };
 
 // One raw input event, as a device, a test or an input script reports it.
 // Flat rather than a variant so scripts and comparisons stay simple; the
@@ -14,7 +14,9 @@ enum class InputEventType : uint8_t { Key, PointerDown, PointerMove, PointerUp, 
 //
 // Pointers: the mouse is pointer 0 (kMousePointer) and carries the button that
 // changed; each touch finger has its own id from 1 up and always reads Left.
-// Positions are screen pixels, (0, 0) at the top-left corner.
+// Positions are screen pixels, (0, 0) at the top-left corner. A mouse wheel
+// turn (Wheel) carries the mouse's position and the notches turned in
+// `scroll`: x to the right, y away from the player (scrolling up).
 struct InputEvent {
   static constexpr int kMousePointer = 0;
 
@@ -30,6 +32,7 @@ struct InputEvent {
   float value = 0.0f;  // PadAxis
   int width = 0;       // Screen: the render target in pixels
   int height = 0;
+  Vec2 scroll;         // Wheel
 
   static InputEvent KeyChange(Key key, bool down) {
     InputEvent e;
@@ -66,6 +69,13 @@ struct InputEvent {
     e.pad = pad;
     e.axis = axis;
     e.value = value;
+    return e;
+  }
+  static InputEvent Wheel(Vec2 at, Vec2 notches) {
+    InputEvent e;
+    e.type = InputEventType::Wheel;
+    e.position = at;
+    e.scroll = notches;
     return e;
   }
   static InputEvent ScreenSize(int width, int height) {

@@ -21,7 +21,7 @@ constexpr std::pair<InputEventType, std::string_view> kTypeNames[] = {
     {InputEventType::Key, "key"},           {InputEventType::PointerDown, "pointerDown"},
     {InputEventType::PointerMove, "pointerMove"}, {InputEventType::PointerUp, "pointerUp"},
     {InputEventType::PadButton, "padButton"}, {InputEventType::PadAxis, "padAxis"},
-    {InputEventType::Screen, "screen"},
+    {InputEventType::Screen, "screen"},       {InputEventType::Wheel, "wheel"},
 };
 
 std::string_view TypeName(InputEventType type) {
@@ -134,6 +134,9 @@ InputEvent ReadEvent(InputEventType type, LineFields& f) {
     case InputEventType::Screen:
       f.Only({"frame", "type", "width", "height"});
       return InputEvent::ScreenSize(f.Whole("width", 1, kMaxInt), f.Whole("height", 1, kMaxInt));
+    case InputEventType::Wheel:
+      f.Only({"frame", "type", "x", "y", "dx", "dy"});
+      return InputEvent::Wheel({f.Number("x"), f.Number("y")}, {f.Number("dx"), f.Number("dy")});
   }
   return {};
 }
@@ -182,6 +185,12 @@ Json EventJson(const TimedInputEvent& t) {
     case InputEventType::Screen:
       j["width"] = e.width;
       j["height"] = e.height;
+      break;
+    case InputEventType::Wheel:
+      j["x"] = Tidy(e.position.x);
+      j["y"] = Tidy(e.position.y);
+      j["dx"] = Tidy(e.scroll.x);
+      j["dy"] = Tidy(e.scroll.y);
       break;
   }
   return j;

@@ -30,6 +30,7 @@ bool InputState::Apply(const InputEvent& e) {
     case InputEventType::PadButton: return ApplyPadButton(e);
     case InputEventType::PadAxis: return ApplyPadAxis(e);
     case InputEventType::Screen: return ApplyScreen(e);
+    case InputEventType::Wheel: return e.scroll != Vec2{};
   }
   return false;
 }

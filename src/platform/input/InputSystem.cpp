@@ -108,6 +108,7 @@ void InputSystem::Route(const InputEvent& e) {
     case InputEventType::PointerDown:
     case InputEventType::PointerMove:
     case InputEventType::PointerUp: RoutePointer(e); break;
+    case InputEventType::Wheel: router_.Scroll(InputEvent::kMousePointer, e.position, e.scroll); break;
     default:
       if (IsBackRelease(e)) HandleBack();
       break;

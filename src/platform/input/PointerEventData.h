@@ -20,6 +20,7 @@ struct PointerEventData {
   Vec2 delta;               // screen pixels moved since this pointer's previous event
   bool pressed = false;
   bool fromBinding = false;  // a key or gamepad binding, not a finger or the mouse
+  Vec2 scrollDelta;          // OnScroll: wheel notches, x right, y away from the player (scroll up)
 };
 
 // Which of two overlapping targets is on top: the greater one, comparing the

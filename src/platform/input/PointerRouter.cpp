@@ -69,7 +69,7 @@ IPointerTarget* PointerRouter::pressedBy(int pointer) const {
 }
 
 PointerEventData PointerRouter::Data(int pointer, const Track& track, Vec2 delta) const {
-  return {pointer, PointAt(track.screen), PointAt(track.pressScreen), delta, track.isPressed, track.pinned};
+  return {pointer, PointAt(track.screen), PointAt(track.pressScreen), delta, track.isPressed, track.pinned, {}};
 }
 
 void PointerRouter::Send(TargetId id, Handler handler, const PointerEventData& data) const {
@@ -156,6 +156,23 @@ void PointerRouter::Up(int pointer, Vec2 screen, bool hovers) {
   const TargetId hovered = track->hovered;
   tracks_.erase(pointer);
   Send(hovered, &IPointerTarget::OnPointerExit, data);
+}
+
+void PointerRouter::Scroll(int pointer, Vec2 screen, Vec2 notches) {
+  const TargetId id = IdAt(screen);
+  if (id == 0 || notches == Vec2{}) return;
+  const Track* track = Find(pointer);
+  const PointerEventData data{pointer, PointAt(screen), PointAt(screen), {}, track && track->isPressed, false, notches};
+  Send(id, &IPointerTarget::OnScroll, data);
+}
+
+void PointerRouter::Transfer(int pointer, IPointerTarget& target) {
+  const TargetId id = IdOf(target);
+  Track* track = Find(pointer);
+  if (id == 0 || !track || !track->isPressed || track->pinned || track->pressed == id) return;
+  const TargetId old = track->pressed;
+  track->pressed = id;
+  Send(old, &IPointerTarget::OnPointerUp, Data(pointer, *track, {}));
 }
 
 void PointerRouter::Refresh() {

@@ -45,6 +45,14 @@ class PointerRouter {
   // is entered and pressed whatever its hit test says, and stays the one under
   // this pointer until Up, which then always clicks it.
   void PressOn(int pointer, IPointerTarget& target, Vec2 screen);
+  // A wheel turn of `notches` (x right, y up) with the pointer at `screen`:
+  // OnScroll to the top-most target there.
+  void Scroll(int pointer, Vec2 screen, Vec2 notches);
+  // Hands a pressed pointer over to `target` (a scroll view taking a drag that
+  // began on one of its buttons): the target that had it gets its Up (and no
+  // Click), and from now on `target` gets the drags and the Up. Nothing
+  // happens when the pointer is not pressed or `target` is not registered.
+  void Transfer(int pointer, IPointerTarget& target);
   // Hit-tests every pointer again where it is, since what lies under it may have
   // moved, shown or hidden. The input system calls it once per frame.
   void Refresh();

@@ -43,7 +43,19 @@ void DrawList::Text(DrawText text) {
   commands_.push_back(c);
 }
 
+void DrawList::SetClip(const ClipRect& clip) {
+  if (clip == clip_) return;
+  clip_ = clip;
+  Command c;
+  c.kind = Command::Kind::Clip;
+  c.text = static_cast<uint32_t>(clips_.size());
+  clips_.push_back(clip);
+  commands_.push_back(c);
+}
+
 void DrawList::Clear() {
+  clips_.clear();
+  clip_ = {};
   commands_.clear();
   vertices_.clear();
   indices_.clear();

@@ -5,6 +5,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
+#include "platform/render/ClipRect.h"
 #include "platform/render/Material.h"
 #include "platform/render/TextAlignment.h"
 #include "platform/render/Texture.h"
@@ -43,7 +44,7 @@ struct DrawText {
 class DrawList {
  public:
   struct Command {
-    enum class Kind : uint8_t { Triangles, Text };
+    enum class Kind : uint8_t { Triangles, Text, Clip };
     Kind kind = Kind::Triangles;
     Material material = Material::Normal;
     TextureId texture = 0;
@@ -51,7 +52,7 @@ class DrawList {
     uint32_t vertexCount = 0;
     uint32_t firstIndex = 0;  // indices count from firstVertex
     uint32_t indexCount = 0;
-    uint32_t text = 0;        // index into texts(), for Kind::Text
+    uint32_t text = 0;        // index into texts(), for Kind::Text; into clips(), for Kind::Clip
   };
 
   // Starts triangles with this texture and material (continuing the last
@@ -77,11 +78,15 @@ class DrawList {
   void ConvexFill(const std::vector<Vec2>& outline, Color color, Material material);
 
   void Text(DrawText text);
+  // What follows is cut to `clip` (none: drawn whole) until the next SetClip;
+  // a list starts unclipped. Only a change adds a command.
+  void SetClip(const ClipRect& clip);
 
   const std::vector<Command>& commands() const { return commands_; }
   const std::vector<DrawVertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<DrawText>& texts() const { return texts_; }
+  const std::vector<ClipRect>& clips() const { return clips_; }
   bool empty() const { return commands_.empty(); }
   // Forgets the contents and keeps the memory, for the next frame.
   void Clear();
@@ -91,6 +96,8 @@ class DrawList {
   std::vector<DrawVertex> vertices_;
   std::vector<int> indices_;
   std::vector<DrawText> texts_;
+  std::vector<ClipRect> clips_;
+  ClipRect clip_;  // in force at the end of the list
 };
 
 }  // namespace engine

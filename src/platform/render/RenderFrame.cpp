@@ -18,7 +18,11 @@ void RenderFrame::Build(Engine& engine, int width, int height) {
     worldView = {RenderSpace::World, viewport.width, viewport.height, viewport.pixelsPerUnit(), viewport};
   }
   for (const Renderer2D* r : queue.world) r->Emit(world, worldView);
-  for (const Renderer2D* r : queue.screen) r->Emit(screen, screenView);
+  for (const Renderer2D* r : queue.screen) {
+    screen.SetClip(r->clip);
+    r->Emit(screen, screenView);
+  }
+  screen.SetClip(ClipRect::None());
 }
 
 }  // namespace engine

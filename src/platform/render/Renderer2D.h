@@ -2,6 +2,7 @@
 #include "platform/data/FieldVisitor.h"
 #include "platform/math/Color.h"
 #include "platform/object/Component.h"
+#include "platform/render/ClipRect.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderView.h"
@@ -21,6 +22,9 @@ class Renderer2D : public Component {
   int sortingOrder = 0;
   Material material = Material::Normal;
   Color color = Color::White();  // tints the picture; its alpha fades it
+  // Where the picture may show, in the pass's list units; set by whoever owns
+  // the renderer's place (the interface's masks), not a data field.
+  ClipRect clip;
 
   // The four shared fields; subclasses call this first from their own Fields.
   void Fields(data::FieldVisitor& f) override;

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxTiles = 2048;  // beyond this the fill is one stretched picture per triangle's box
+constexpr int kMaxFillTiles = 2048;  // beyond this the fill is one stretched picture per triangle's box
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void SpriteShapeRenderer::EmitTiledFill(DrawList& out, const Texture& texture,
     const Vec2 hi{std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
     const int x0 = static_cast<int>(std::floor(lo.x / tile)), x1 = static_cast<int>(std::ceil(hi.x / tile));
     const int y0 = static_cast<int>(std::floor(lo.y / tile)), y1 = static_cast<int>(std::ceil(hi.y / tile));
-    const bool tiled = static_cast<long>(x1 - x0) * (y1 - y0) <= kMaxTiles;
+    const bool tiled = static_cast<long>(x1 - x0) * (y1 - y0) <= kMaxFillTiles;
     for (int cy = y0; cy < (tiled ? y1 : y0 + 1); ++cy)
       for (int cx = x0; cx < (tiled ? x1 : x0 + 1); ++cx) {
         const Vec2 cellMin = tiled ? Vec2{cx * tile, cy * tile} : lo;

@@ -62,6 +62,7 @@ struct LocalAdNetwork::Core {
   bool pauseOnBackground = false;
   AdRequestConfiguration configuration;
   AdRequest lastRequest;
+  std::string lastAdUnitId;
   int loadsStarted = 0;
   std::vector<std::shared_ptr<Slot>> loading;  // in the order their loads began
   std::shared_ptr<Slot> playing;
@@ -157,6 +158,7 @@ void LocalAdNetwork::Core::StartLoad(const std::shared_ptr<Slot>& slot, AdReques
   if (slot->state != AdState::Created) return;
   ++loadsStarted;
   lastRequest = std::move(request);
+  lastAdUnitId = slot->adUnitId;
   if (slot->adUnitId.empty()) {
     slot->state = AdState::Failed;
     Raise(slot, &RewardedAdEvents::onAdFailedToLoad, AdError{AdErrorCode::InvalidRequest, "no ad unit identifier"});
@@ -265,5 +267,6 @@ bool LocalAdNetwork::appPausesOnBackground() const { return core_->pauseOnBackgr
 const AdRequestConfiguration& LocalAdNetwork::requestConfiguration() const { return core_->configuration; }
 const AdRequest& LocalAdNetwork::lastRequest() const { return core_->lastRequest; }
 int LocalAdNetwork::loadsStarted() const { return core_->loadsStarted; }
+const std::string& LocalAdNetwork::lastAdUnitId() const { return core_->lastAdUnitId; }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/services/AdNetworkMode.h"
 #include "platform/services/AdPlayback.h"
@@ -61,6 +62,7 @@ class LocalAdNetwork final : public IAdNetwork {
   const AdRequestConfiguration& requestConfiguration() const;
   const AdRequest& lastRequest() const;
   int loadsStarted() const;
+  const std::string& lastAdUnitId() const;  // of the last load started
 
  private:
   struct Core;

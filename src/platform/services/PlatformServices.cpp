@@ -3,6 +3,10 @@
 #include "platform/app/Engine.h"
 #include "platform/services/AdOverlayView.h"
 #include "platform/services/FixedReachability.h"
+#include "platform/services/HttpRemoteConfig.h"
+#include "platform/services/LocalMessaging.h"
+#include "platform/services/SystemClock.h"
+#include "platform/services/curl/CurlHttpClient.h"
 #include "platform/services/InterfaceReachability.h"
 #include "platform/services/LocalReviewClient.h"
 #include "platform/services/LocalReviewService.h"
@@ -31,10 +35,16 @@ StoreListing ListingOf(const PlatformServicesOptions& options) {
   return StoreListing::Make(options.storeHost, options.packageId, error).value_or(StoreListing::Default());
 }
 
+HttpRemoteConfig::ClientFactory DefaultHttpClients() {
+  return [] { return std::make_unique<curl::CurlHttpClient>(); };
+}
+
 }  // namespace
 
 PlatformServices::PlatformServices(PlatformServicesOptions options)
     : dispatcher_(std::make_shared<MainThreadDispatcher>()),
+      systemClock_(options.clock ? nullptr : std::make_unique<SystemClock>()),
+      clock_(options.clock ? *options.clock : *systemClock_),
       reachability_(options.reachability ? std::move(options.reachability) : DefaultReachability(options.offline)),
       urlOpener_(options.urlOpener ? std::move(options.urlOpener)
                                    : DefaultUrlOpener(options.offline || options.headless)),
@@ -44,10 +54,16 @@ PlatformServices::PlatformServices(PlatformServicesOptions options)
       ads_(std::make_shared<LocalAdNetwork>(
           options.EffectiveAdMode(),
           options.adWorker ? std::move(options.adWorker) : std::make_unique<WorkerThread>("twinroll-ads"),
-          options.adTimings)) {}
+          options.adTimings)),
+      remoteConfig_(std::make_unique<HttpRemoteConfig>(
+          HttpRemoteConfig::Options{options.remoteConfigUrl, options.offline, options.remoteConfigLimits},
+          options.httpClients ? std::move(options.httpClients) : DefaultHttpClients(), dispatcher_, clock_)),
+      messaging_(std::make_unique<LocalMessaging>(options.dataDir, dispatcher_)),
+      waitForFetches_(options.headless) {}
 
 PlatformServices::~PlatformServices() {
   ads_.reset();  // joins the ads thread, whose handlers post here
+  remoteConfig_.reset();  // cancels a fetch in flight
   dispatcher_->Close();
 }
 
@@ -63,6 +79,14 @@ PlatformServices& PlatformServices::Install(Engine& engine, PlatformServicesOpti
 PlatformServices* PlatformServices::Of(Engine& engine) { return static_cast<PlatformServices*>(engine.servicesBackend()); }
 
 IAdNetwork& PlatformServices::ads() { return *ads_; }
+IRemoteConfig& PlatformServices::remoteConfig() { return *remoteConfig_; }
+IMessaging& PlatformServices::messaging() { return *messaging_; }
+
+void PlatformServices::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+  dispatcher_->Post([done = std::move(done)] {
+    if (done) done(DependencyStatus::Available);
+  });
+}
 
 std::unique_ptr<IReviewClient> PlatformServices::CreateReviewClient() {
   return std::make_unique<LocalReviewClient>(review_);
@@ -71,6 +95,8 @@ std::unique_ptr<IReviewClient> PlatformServices::CreateReviewClient() {
 void PlatformServices::Tick(double now) {
   ads_->Advance(now);
   ads_->Flush();
+  messaging_->Poll(now);
+  if (waitForFetches_) remoteConfig_->WaitForFetch();
   dispatcher_->RunPending();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/services/PlatformServicesOptions.h"
 
 #include "platform/app/Settings.h"
+#include "platform/services/Url.h"
+#include "platform/storage/DataDirectory.h"
 
 namespace engine {
 
@@ -20,6 +22,12 @@ std::optional<PlatformServicesOptions> PlatformServicesOptions::FromSettings(con
   if (!settings.storeHost.empty()) options.storeHost = settings.storeHost;
   if (!settings.packageId.empty()) options.packageId = settings.packageId;
   if (!StoreListing::Make(options.storeHost, options.packageId, error)) return std::nullopt;
+  if (!settings.remoteConfig.empty() && !Url::IsOpenable(settings.remoteConfig)) {
+    error = "the remote configuration address must be an http or https address: '" + settings.remoteConfig + "'";
+    return std::nullopt;
+  }
+  options.remoteConfigUrl = settings.remoteConfig;
+  options.dataDir = DataDirectory::Resolve(settings.dataDir);
   return options;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/services/AdNetworkMode.h"
+#include "platform/services/HttpRemoteConfig.h"
+#include "platform/services/IClock.h"
 #include "platform/services/IReachability.h"
 #include "platform/services/IUrlOpener.h"
 #include "platform/services/IWorker.h"
@@ -27,13 +30,21 @@ struct PlatformServicesOptions {
   std::string storeHost = std::string(StoreListing::kDefaultHost);
   std::string packageId = std::string(StoreListing::kDefaultPackageId);
   LocalAdNetwork::Timings adTimings{};
+  // The remote configuration's address (http or https); empty: none, offline.
+  std::string remoteConfigUrl{};
+  HttpLimits remoteConfigLimits{};
+  // Where the messaging token and inbox live; empty: nowhere (a token per run).
+  std::filesystem::path dataDir{};
 
   // Replacements; empty: chosen by the flags above.
   std::unique_ptr<IWorker> adWorker{};  // the ads network's thread
   std::unique_ptr<IReachability> reachability{};
   std::unique_ptr<IUrlOpener> urlOpener{};
+  HttpRemoteConfig::ClientFactory httpClients{};  // one client per fetch; empty: libcurl
+  const IClock* clock = nullptr;                  // non-owning, outlives the services; null: the system clock
 
-  // Empty, with one line in error, on a bad ads mode or store setting.
+  // Empty, with one line in error, on a bad ads mode, store setting or
+  // remote configuration address.
   static std::optional<PlatformServicesOptions> FromSettings(const Settings& settings, std::string& error);
 
   AdNetworkMode EffectiveAdMode() const { return offline ? AdNetworkMode::Offline : adMode; }

@@ -6,6 +6,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiContext.h"
 
 namespace engine::ui {
@@ -96,7 +97,9 @@ void FocusNavigator::Run() {
   if (!active) return;
   const Ref<FocusGroup> group(active);
   group->EnsureFocus();
-  if (direction != Vec2{}) group->Move(direction);
+  // Nothing that way: a scroll view around the focus (or in the group) scrolls instead.
+  if (direction != Vec2{} && !group->Move(direction))
+    if (ScrollView* view = ScrollView::For(*group)) view->KeyScroll(direction);
   if (SubmitPressed(state))
     if (Selectable* target = group->focused()) Press(*target);
   // The press may have closed or destroyed the group.

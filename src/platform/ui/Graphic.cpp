@@ -5,6 +5,7 @@
 #include "platform/app/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/PointerGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiContext.h"
 
@@ -68,7 +69,7 @@ bool Graphic::Raycastable() const {
 
 bool Graphic::Contains(Vec2 screen) const {
   const RectTransform* rect = rectTransform();
-  return rect && rect->ContainsScreenPoint(screen);
+  return rect && rect->ContainsScreenPoint(screen) && RectMask::ClipFor(gameObject()).Contains(screen);
 }
 
 bool Graphic::HitTest(const PointerPoint& point) const {
@@ -96,15 +97,33 @@ Vec2 Graphic::controlAnchor() const {
   return rect ? rect->ScreenCenter() : transform().position().xy();
 }
 
-void Graphic::Forward(Handler handler, const PointerEventData& data) const {
-  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
-  if (!owner) return;
+void Graphic::Send(const GameObject& owner, Handler handler, const PointerEventData& data, PointerGroup::Question only) {
   // Looked up again before each call: a handler may disable or destroy another.
-  for (const Ref<Component>& ref : PointerGroup::HandlersOn(*owner)) {
+  for (const Ref<Component>& ref : PointerGroup::HandlersOn(owner)) {
     Component* c = ref.get();
     if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<IPointerHandler*>(c)) (h->*handler)(data);
+    auto* h = dynamic_cast<IPointerHandler*>(c);
+    if (h && (!only || (h->*only)())) (h->*handler)(data);
   }
+}
+
+void Graphic::Forward(Handler handler, const PointerEventData& data) const {
+  if (const GameObject* owner = PointerGroup::HandlerObject(gameObject())) Send(*owner, handler, data);
+}
+
+void Graphic::ForwardDrag(Handler handler, const PointerEventData& data) const {
+  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+  if (!owner) return;
+  // Found before the owner hears it: a handler may destroy what is above.
+  const Ref<const GameObject> dragger(PointerGroup::NearestTaking(*owner, &IPointerHandler::takesDrag));
+  const Ref<const GameObject> ownerRef(owner);
+  Send(*owner, handler, data);
+  if (dragger && dragger.get() != ownerRef.get()) Send(*dragger, handler, data, &IPointerHandler::takesDrag);
+}
+
+void Graphic::OnScroll(const PointerEventData& data) {
+  if (const GameObject* owner = PointerGroup::NearestTaking(gameObject(), &IPointerHandler::takesScroll))
+    Send(*owner, &IPointerHandler::OnScroll, data, &IPointerHandler::takesScroll);
 }
 
 void Graphic::Awake() {

@@ -9,6 +9,7 @@
 #include "platform/render/Renderer2D.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/IPointerHandler.h"
+#include "platform/ui/PointerGroup.h"
 #include "platform/ui/Rect.h"
 
 namespace engine::ui {
@@ -58,7 +59,7 @@ class Graphic : public Renderer2D, public IPointerTarget {
   Color DrawColor(const UiContext& context) const;
   // Active, enabled, a raycast target, shown and not let through by a group.
   bool Raycastable() const;
-  // Whether a screen pixel falls on this graphic's own rectangle.
+  // Whether a screen pixel falls on this graphic's own rectangle, inside the masks above it.
   bool Contains(Vec2 screen) const;
 
   bool HitTest(const PointerPoint& point) const override;
@@ -67,10 +68,11 @@ class Graphic : public Renderer2D, public IPointerTarget {
   Vec2 controlAnchor() const override;
   void OnPointerEnter(const PointerEventData& data) override { Forward(&IPointerHandler::OnPointerEnter, data); }
   void OnPointerExit(const PointerEventData& data) override { Forward(&IPointerHandler::OnPointerExit, data); }
-  void OnPointerDown(const PointerEventData& data) override { Forward(&IPointerHandler::OnPointerDown, data); }
-  void OnPointerUp(const PointerEventData& data) override { Forward(&IPointerHandler::OnPointerUp, data); }
+  void OnPointerDown(const PointerEventData& data) override { ForwardDrag(&IPointerHandler::OnPointerDown, data); }
+  void OnPointerUp(const PointerEventData& data) override { ForwardDrag(&IPointerHandler::OnPointerUp, data); }
   void OnPointerClick(const PointerEventData& data) override { Forward(&IPointerHandler::OnPointerClick, data); }
-  void OnDrag(const PointerEventData& data) override { Forward(&IPointerHandler::OnDrag, data); }
+  void OnDrag(const PointerEventData& data) override { ForwardDrag(&IPointerHandler::OnDrag, data); }
+  void OnScroll(const PointerEventData& data) override;
 
  protected:
   Graphic() = default;
@@ -85,6 +87,11 @@ class Graphic : public Renderer2D, public IPointerTarget {
  private:
   using Handler = void (IPointerHandler::*)(const PointerEventData&);
   void Forward(Handler handler, const PointerEventData& data) const;
+  // Forward, then also to the nearest drag-taking handler above when the
+  // answering object's own handlers take no drag.
+  void ForwardDrag(Handler handler, const PointerEventData& data) const;
+  static void Send(const GameObject& owner, Handler handler, const PointerEventData& data,
+                   PointerGroup::Question only = nullptr);
   PointerOrder OwnOrder() const;
 
   Color tint_ = Color::White();

@@ -24,6 +24,16 @@ class IPointerHandler {
   virtual void OnPointerUp(const PointerEventData&) {}
   virtual void OnPointerClick(const PointerEventData&) {}
   virtual void OnDrag(const PointerEventData&) {}
+  // A wheel turn over the element (data.scrollDelta).
+  virtual void OnScroll(const PointerEventData&) {}
+
+  // A handler that takes drags (a scroll view, a slider) or wheel turns (a
+  // scroll view). A press on an element whose own handlers take no drag is
+  // also told to the nearest such handler above it (Down, Drag, Up), so a
+  // scroll view can be dragged by its buttons; a wheel turn goes to the
+  // nearest handler from the element upwards that takes it.
+  virtual bool takesDrag() const { return false; }
+  virtual bool takesScroll() const { return false; }
 };
 
 }  // namespace engine::ui

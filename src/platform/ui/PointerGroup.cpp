@@ -18,6 +18,15 @@ const GameObject* PointerGroup::HandlerObject(const GameObject& from) {
   return nullptr;
 }
 
+const GameObject* PointerGroup::NearestTaking(const GameObject& from, Question asks) {
+  for (const Transform* t = &from.transform(); t; t = t->parent())
+    for (const auto& c : t->gameObject().components()) {
+      if (c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+      if (const auto* h = dynamic_cast<const IPointerHandler*>(c.get()); h && (h->*asks)()) return &t->gameObject();
+    }
+  return nullptr;
+}
+
 std::vector<Ref<Component>> PointerGroup::HandlersOn(const GameObject& object) {
   std::vector<Ref<Component>> out;
   for (const auto& c : object.components())

@@ -11,6 +11,7 @@ class GameObject;
 namespace engine::ui {
 
 class Graphic;
+class IPointerHandler;
 
 // Which object answers a pointer that hits a graphic, and which graphics make
 // up that object's hit area. An element with several graphics (a toggle's box
@@ -23,6 +24,10 @@ class PointerGroup {
   static const GameObject* HandlerObject(const GameObject& from);
   // The enabled handlers on that object, in component order.
   static std::vector<Ref<Component>> HandlersOn(const GameObject& object);
+  // The object itself or its nearest ancestor with an enabled handler that
+  // answers yes to `asks` (IPointerHandler::takesDrag, takesScroll); null when none.
+  using Question = bool (IPointerHandler::*)() const;
+  static const GameObject* NearestTaking(const GameObject& from, Question asks);
   // The raycastable graphics that answer through `owner`, depth first: its own,
   // then its descendants', skipping branches that answer through a handler of their own.
   static std::vector<const Graphic*> GraphicsOf(const GameObject& owner);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/FontMetrics.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiContext.h"
 
 namespace engine::ui {
@@ -19,12 +21,35 @@ void Text::Fields(data::FieldVisitor& f) {
   f("alignment", alignment);
   f("verticalAlignment", verticalAlignment);
   f("bold", bold);
+  f("wrap", wrap);
+  f("overflow", overflow);
+  f("minFontSize", minFontSize);
+  f("lineSpacing", lineSpacing);
 }
 
 void Text::SetValue(float value) { SetFormat(format.empty() ? kPlain : format, value); }
 void Text::SetInt(int value) { SetFormat(format.empty() ? kPlain : format, value); }
 
-int Text::lineCount() const { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+float Text::MeasureEms(std::string_view line) const { return FontMetrics::Default().Width(line, bold); }
+
+TextLayout Text::Layout() const {
+  const TextLayout::Settings settings{fontSize, minFontSize, lineSpacing, wrap, overflow};
+  return TextLayout::Compute(text, settings, LocalRect().size(),
+                             [this](std::string_view line) { return MeasureEms(line); });
+}
+
+int Text::lineCount() const { return static_cast<int>(Layout().lines.size()); }
+
+Vec2 Text::PreferredSize() const {
+  const auto measure = [this](std::string_view line) { return MeasureEms(line); };
+  const float lineHeight = kLineHeight * lineSpacing * fontSize;
+  const float width = LocalRect().size().x;
+  const auto unwrapped = TextLayout::Lines(text, fontSize, 0.0f, false, measure);
+  const auto wrapped = TextLayout::Lines(text, fontSize, width, wrap, measure);
+  float widest = 0.0f;
+  for (const std::string& line : unwrapped) widest = std::max(widest, measure(line) * fontSize);
+  return {widest, static_cast<float>(wrapped.size()) * lineHeight};
+}
 
 void Text::Emit(DrawList& out, const RenderView&) const {
   if (text.empty() || fontSize <= 0.0f) return;
@@ -33,14 +58,21 @@ void Text::Emit(DrawList& out, const RenderView&) const {
   const Color c = DrawColor(context);
   if (c.a <= 0.0f) return;
   const Rect r = LocalRect();
-  const float halfBlock = 0.5f * static_cast<float>(lineCount()) * kLineHeight * fontSize;
-  Vec2 origin = r.center();
-  if (alignment == TextAlignment::Left) origin.x = r.min.x;
-  if (alignment == TextAlignment::Right) origin.x = r.max.x;
-  if (verticalAlignment == VerticalAlignment::Top) origin.y = r.max.y - halfBlock;
-  if (verticalAlignment == VerticalAlignment::Bottom) origin.y = r.min.y + halfBlock;
+  const TextLayout layout = Layout();
+  const float block = layout.height();
+  float top = r.center().y + 0.5f * block;
+  if (verticalAlignment == VerticalAlignment::Top) top = r.max.y;
+  if (verticalAlignment == VerticalAlignment::Bottom) top = r.min.y + block;
+  float x = r.center().x;
+  if (alignment == TextAlignment::Left) x = r.min.x;
+  if (alignment == TextAlignment::Right) x = r.max.x;
   const Affine2D place = Placement();
-  out.Text({text, fontSize, alignment, bold, c, material, place.Apply(origin), place.x, place.y});
+  // One run per line, so wrapping and line spacing are ours, not the font's.
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    if (layout.lines[i].empty()) continue;
+    const Vec2 origin{x, top - (static_cast<float>(i) + 0.5f) * layout.lineHeight};
+    out.Text({layout.lines[i], layout.fontSize, alignment, bold, c, material, place.Apply(origin), place.x, place.y});
+  }
 }
 
 }  // namespace engine::ui

@@ -9,6 +9,7 @@
 #include "platform/render/TextAlignment.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextFormat.h"
+#include "platform/ui/TextLayout.h"
 
 namespace engine::ui {
 
@@ -18,8 +19,11 @@ enum class VerticalAlignment { Top = 0, Middle = 1, Bottom = 2 };
 // rectangle: fontSize is the em height in canvas units, alignment places the
 // lines against the left edge, the middle or the right edge, and
 // verticalAlignment the block against the top, the middle or the bottom.
-// Lines break at '\n' only; text is not wrapped or clipped. Labels are not
-// raycast targets unless asked, so a caption never steals a press.
+// Lines break at '\n', and with `wrap` also between words to stay within the
+// rectangle's width (an over-long word breaks between characters); `overflow`
+// decides what happens to lines below the rectangle (see TextOverflow), and
+// lineSpacing spreads or tightens the lines. Labels are not raycast targets
+// unless asked, so a caption never steals a press.
 //
 // `format` is the pattern SetValue and SetInt fill (TextFormat, "{0}" when
 // empty), so an editor-wired slider can write "Volume {0}".
@@ -28,7 +32,7 @@ class Text final : public Graphic {
 
  public:
   // DejaVu Sans's line height, in ems.
-  static constexpr float kLineHeight = 1.164f;
+  static constexpr float kLineHeight = TextLayout::kLineHeight;
 
   std::string text;
   std::string format;
@@ -36,6 +40,10 @@ class Text final : public Graphic {
   TextAlignment alignment = TextAlignment::Center;
   VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
   bool bold = false;
+  bool wrap = false;
+  TextOverflow overflow = TextOverflow::Overflow;
+  float minFontSize = 10.0f;  // Shrink stops here
+  float lineSpacing = 1.0f;
 
   Text() { raycastTarget = false; }
 
@@ -51,7 +59,14 @@ class Text final : public Graphic {
   void SetValue(float value);
   void SetInt(int value);
 
+  // Lines and font size as drawn in the current rectangle.
+  TextLayout Layout() const;
   int lineCount() const;
+  // The size the text needs at fontSize: unwrapped width, and the height of
+  // its lines wrapped at the current width (for a ContentSizeFitter).
+  Vec2 PreferredSize() const;
+  // The width of a line in ems of this label's font.
+  float MeasureEms(std::string_view line) const;
 };
 
 }  // namespace engine::ui

@@ -8,16 +8,23 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UiArt.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 namespace {
@@ -40,6 +47,9 @@ void RegisterUiMethods(data::MethodRegistry& methods) {
   methods.Add<Slider>("SetInteractable", &Slider::SetInteractable);
   methods.Add<Slider>("SetValue", &Slider::SetValue);
   methods.Add<Slider>("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
+  methods.Add<ScrollView>("SetVerticalNormalizedPosition", &ScrollView::SetVerticalNormalizedPosition);
+  methods.Add<ScrollView>("SetHorizontalNormalizedPosition", &ScrollView::SetHorizontalNormalizedPosition);
+  methods.Add<ScrollView>("StopMovement", &ScrollView::StopMovement);
 }
 
 }  // namespace
@@ -60,6 +70,13 @@ void RegisterUiComponents() {
   registry.Register<ui::PointerEvents>();
   registry.Register<ui::BackKeyListener>();
   registry.Register<ui::FocusGroup>();
+  registry.Register<ui::RectMask>();
+  registry.Register<ui::ScrollView>();
+  registry.Register<ui::GridLayoutGroup>();
+  registry.Register<ui::HorizontalLayoutGroup>();
+  registry.Register<ui::VerticalLayoutGroup>();
+  registry.Register<ui::LayoutElement>();
+  registry.Register<ui::ContentSizeFitter>();
   ui::UiArt::Register(TextureLibrary::Global());
   static const bool methodsAdded = (RegisterUiMethods(data::MethodRegistry::Global()), true);
   (void)methodsAdded;

@@ -6,6 +6,9 @@
 #include "platform/app/Engine.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -29,22 +32,35 @@ void UiSystem::Layout() {
     Canvas* canvas = ref.get();
     if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
     canvas->PlaceOnScreen();
-    Visit(canvas->transform(), canvas->sortingOrder, index);
+    Fit(canvas->transform());
+    Visit(canvas->transform(), canvas->sortingOrder, index, ClipRect::None());
   }
 }
 
-void UiSystem::Visit(Transform& node, int order, int& index) {
+void UiSystem::Fit(Transform& node) {
+  GameObject& go = node.gameObject();
+  if (!go.activeInHierarchy() || go.IsDestroying()) return;
+  for (int i = 0; i < node.childCount(); ++i) Fit(*node.GetChild(i));
+  if (ContentSizeFitter* fitter = go.GetComponent<ContentSizeFitter>()) fitter->SetLayout();
+}
+
+void UiSystem::Visit(Transform& node, int order, int& index, const ClipRect& clip) {
   GameObject& go = node.gameObject();
   if (!go.activeInHierarchy() || go.IsDestroying()) return;
   if (const Canvas* canvas = go.GetComponent<Canvas>(); canvas && canvas->overrideSorting) order = canvas->sortingOrder;
   if (const RectTransform* rect = go.GetComponent<RectTransform>()) rect->Layout();
+  for (LayoutGroup* group : go.GetComponents<LayoutGroup>()) group->SetLayout();
   for (const auto& c : go.components()) {
     Renderer2D* renderer = c->AsRenderer2D();
     if (!renderer || renderer->space() != RenderSpace::Screen) continue;
     renderer->sortingLayer = order;
     renderer->sortingOrder = index++;
+    renderer->clip = clip;
   }
-  for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), order, index);
+  // A mask clips what is under it, not its own pictures.
+  ClipRect inner = clip;
+  for (const RectMask* mask : go.GetComponents<RectMask>()) inner = inner.Intersect(mask->ScreenRect());
+  for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), order, index, inner);
 }
 
 }  // namespace engine::ui

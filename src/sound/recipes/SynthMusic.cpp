@@ -163,7 +163,7 @@ SynthBuffer Lose2() {
   return out.Mix(K::Thud(90.0f, 40.0f, 0.4f, 0.6f), s.Seconds(1.5f));
 }
 
-constexpr SynthRecipe kRecipes[] = {
+constexpr SynthRecipe kMusicRecipes[] = {
     {"start_jingle", StartJingle, kJingle, false},
     {"win_1", Win1, kJingle, false},
     {"win_2", Win2, kJingle, false},
@@ -176,6 +176,6 @@ constexpr SynthRecipe kRecipes[] = {
 
 }  // namespace
 
-std::span<const SynthRecipe> SynthMusic::Recipes() { return kRecipes; }
+std::span<const SynthRecipe> SynthMusic::Recipes() { return kMusicRecipes; }
 
 }  // namespace sound

@@ -3,6 +3,7 @@
 #include "platform/audio/SynthKit.h"
 #include "platform/audio/SynthSequence.h"
 #include "platform/audio/SynthVoice.h"
+#include "sound/recipes/EffectKit.h"
 
 namespace sound {
 
@@ -12,9 +13,6 @@ namespace {
 
 using K = SynthKit;
 using V = SynthVoice;
-float Hz(int midi) { return SynthSequence::Hz(midi); }
-
-constexpr float kEffect = 0.7f;
 
 SynthBuffer Jump() {
   SynthBuffer out = K::Blip(Wave::Square, 260.0f, 620.0f, 0.16f, 0.07f, 0.7f);
@@ -107,7 +105,7 @@ SynthBuffer Revive3() {
   return out;
 }
 
-constexpr SynthRecipe kRecipes[] = {
+constexpr SynthRecipe kPlayRecipes[] = {
     {"jump", Jump, kEffect, false},          {"land", Land, kEffect, false},
     {"coin", Coin, 0.55f, false},            {"key", Key, kEffect, false},
     {"heart", Heart, kEffect, false},        {"magnet", Magnet, kEffect, false},
@@ -119,6 +117,6 @@ constexpr SynthRecipe kRecipes[] = {
 
 }  // namespace
 
-std::span<const SynthRecipe> SynthSfxPlay::Recipes() { return kRecipes; }
+std::span<const SynthRecipe> SynthSfxPlay::Recipes() { return kPlayRecipes; }
 
 }  // namespace sound

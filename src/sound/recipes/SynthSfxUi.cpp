@@ -4,6 +4,7 @@
 #include "platform/audio/SynthNoise.h"
 #include "platform/audio/SynthSequence.h"
 #include "platform/audio/SynthVoice.h"
+#include "sound/recipes/EffectKit.h"
 
 namespace sound {
 
@@ -13,9 +14,7 @@ namespace {
 
 using K = SynthKit;
 using V = SynthVoice;
-float Hz(int midi) { return SynthSequence::Hz(midi); }
 
-constexpr float kEffect = 0.7f;
 constexpr float kInterface = 0.5f;  // interface sounds sit under the game's
 
 SynthBuffer Popup() {
@@ -59,7 +58,7 @@ SynthBuffer Firework() {
   return out;
 }
 
-constexpr SynthRecipe kRecipes[] = {
+constexpr SynthRecipe kUiRecipes[] = {
     {"popup", Popup, kInterface, false},
     {"button_click", ButtonClick, kInterface, false},
     {"switch_target", SwitchTarget, kInterface, false},
@@ -70,6 +69,6 @@ constexpr SynthRecipe kRecipes[] = {
 
 }  // namespace
 
-std::span<const SynthRecipe> SynthSfxUi::Recipes() { return kRecipes; }
+std::span<const SynthRecipe> SynthSfxUi::Recipes() { return kUiRecipes; }
 
 }  // namespace sound

@@ -5,6 +5,7 @@
 #include "platform/audio/SynthKit.h"
 #include "platform/audio/SynthSequence.h"
 #include "platform/audio/SynthVoice.h"
+#include "sound/recipes/EffectKit.h"
 
 namespace sound {
 
@@ -14,9 +15,7 @@ namespace {
 
 using K = SynthKit;
 using V = SynthVoice;
-float Hz(int midi) { return SynthSequence::Hz(midi); }
 
-constexpr float kEffect = 0.7f;
 constexpr float kLoop = 0.4f;      // loops run under everything else
 constexpr float kSeam = 0.06f;     // crossfade that closes a loop
 
@@ -152,7 +151,7 @@ SynthBuffer PlatformStop() {
   return out.Mix(K::Bell(900.0f, 0.1f, 0.2f));
 }
 
-constexpr SynthRecipe kRecipes[] = {
+constexpr SynthRecipe kWorldRecipes[] = {
     {"gate_key_insert", KeyInsert, kEffect, false},
     {"gate_open", GateOpen, kEffect, false},
     {"gate_close", GateClose, kEffect, false},
@@ -174,6 +173,6 @@ constexpr SynthRecipe kRecipes[] = {
 
 }  // namespace
 
-std::span<const SynthRecipe> SynthSfxWorld::Recipes() { return kRecipes; }
+std::span<const SynthRecipe> SynthSfxWorld::Recipes() { return kWorldRecipes; }
 
 }  // namespace sound

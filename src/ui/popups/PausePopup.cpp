@@ -24,7 +24,7 @@
 namespace {
 
 // The popup only opens over a paused level; a level already running is left alone.
-void ResumeLevel() {
+void LeavePause() {
   GamePlayController* level = GamePlayController::Instance();
   if (level && level->gameState() == GameState::Pause) level->TogglePause();
 }
@@ -68,7 +68,7 @@ void PausePopup::Register() {
   // Resumes as the closing starts; the popup finishes shrinking on unscaled time.
   closeAction = [zoomOut = std::move(closeAction)] {
     if (zoomOut) zoomOut();
-    ResumeLevel();
+    LeavePause();
   };
   RegisterToggles();
   RegisterButtons();
@@ -110,13 +110,13 @@ void PausePopup::HowToPlay() {
 void PausePopup::Restart() {
   GamePlayController* level = GamePlayController::Instance();
   if (!level) return;
-  ResumeLevel();
+  LeavePause();
   AnalyticsEvents::LogLevelLose(level->level);
   LoadSceneController::LoadLevel(engine(), level->level);
 }
 
 void PausePopup::Home() {
-  ResumeLevel();
+  LeavePause();
   LoadSceneController::LoadMenu(engine());
 }
 

@@ -98,9 +98,9 @@ void MenuScene::OpenPopupsAfterWin(int lastLevelWin) {
 }
 
 std::optional<std::string> MenuScene::FindLevelSkin(int level) const {
-  for (const LevelSkin& skin : skinData)
-    if (skin.unlockValue == level) return skin.skinName;
-  return std::nullopt;
+  const SkinInfo* skin = skinData ? skinData->FindLevelSkin(level) : nullptr;
+  if (!skin) return std::nullopt;
+  return skin->skinName;
 }
 
 void MenuScene::ShowBottomRight() { FadeBottomRight(1.0f); }

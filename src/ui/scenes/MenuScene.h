@@ -11,8 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "rewards/SkinData.h"
 #include "ui/scenes/BallAnimationMenu.h"
-#include "ui/scenes/LevelSkin.h"
 
 // The hub between levels: the two balls in the chosen skin, the counters and
 // the menu buttons. Right after a won level it shows the win popup and stacks
@@ -39,7 +39,7 @@ class MenuScene final : public SceneSingleton<MenuScene> {
   engine::Ref<engine::ui::Button> giftButton;
   engine::Ref<BallAnimationMenu> red;
   engine::Ref<BallAnimationMenu> blue;
-  std::vector<LevelSkin> skinData;
+  engine::Ref<SkinData> skinData;
   engine::Ref<engine::ui::Image> background;
   engine::Ref<engine::ui::Image> grade;
   engine::TextureRef factoryBg;

@@ -11,6 +11,7 @@ void StartScene::Fields(engine::data::FieldVisitor& f) {
   f("icon", icon);
   f("text", text);
   f("source", source);
+  f("skinData", skinData);
 }
 
 void StartScene::Awake() {

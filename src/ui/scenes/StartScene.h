@@ -5,6 +5,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "rewards/SkinData.h"
 #include "sound/SimpleAudio.h"
 
 // The first scene: the logo drops in, the title fades up, the jingle plays,
@@ -26,6 +27,9 @@ class StartScene final : public engine::Component {
   // The title; any graphic (a picture or a label) fades.
   engine::Ref<engine::ui::Graphic> text;
   engine::Ref<SimpleAudio> source;
+  // Loaded with the scene, so the first record load already owns the skins
+  // that every player owns.
+  engine::Ref<SkinData> skinData;
 
   void Fields(engine::data::FieldVisitor& f) override;
 

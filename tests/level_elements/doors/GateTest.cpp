@@ -12,7 +12,7 @@ using namespace elements_test;
 
 constexpr Vec2 kGateAt{0.0f, 0.0f};
 constexpr Vec2 kInside{0.0f, -1.0f};
-constexpr Vec2 kOutside{-6.0f, -1.0f};
+constexpr Vec2 kOutsideGate{-6.0f, -1.0f};
 
 // A red exit (2 x 3 trigger) with a leaf that opens to y 2 and closes to -4,
 // sounding through its own source; clips of 30 frames.
@@ -53,7 +53,7 @@ class GateVisitors : public GateFixture, public ::testing::WithParamInterface<Vi
 TEST_P(GateVisitors, OnlyItsOwnKeyedBallOpensIt) {
   const Visitor v = GetParam();
   MakeGate("Red");
-  Ball ball = MakeBall(v.ball, kOutside);
+  Ball ball = MakeBall(v.ball, kOutsideGate);
   if (*v.keyOf) keys->CollectKey(v.keyOf, {});
   Frames(1);
 
@@ -64,7 +64,7 @@ TEST_P(GateVisitors, OnlyItsOwnKeyedBallOpensIt) {
   Frames(60);
   EXPECT_FLOAT_EQ(leaf->localPosition().y, v.opens ? 2.0f : -4.0f);
 
-  PutBall(ball, kOutside);
+  PutBall(ball, kOutsideGate);
   EXPECT_FALSE(RedOpen());
   Frames(60);
   EXPECT_FLOAT_EQ(leaf->localPosition().y, -4.0f);
@@ -84,7 +84,7 @@ TEST_F(GateFixture, StartSnapsTheLeafShutUnderTheGate) {
 // The report comes when the leaf starts to move, so a win needs no full opening.
 TEST_F(GateFixture, OpeningIsReportedAtOnceAndTheLeafRisesLinearlyOverASecond) {
   MakeGate();
-  Ball red = MakeBall("Red", kOutside);
+  Ball red = MakeBall("Red", kOutsideGate);
   keys->CollectKey("Red", {});
   Frames(1);
   PutBall(red, kInside);
@@ -98,14 +98,14 @@ TEST_F(GateFixture, OpeningIsReportedAtOnceAndTheLeafRisesLinearlyOverASecond) {
 
 TEST_F(GateFixture, AKeyPickedUpInsideCountsOnlyAfterLeavingAndComingBack) {
   MakeGate();
-  Ball red = MakeBall("Red", kOutside);
+  Ball red = MakeBall("Red", kOutsideGate);
   Frames(1);
   PutBall(red, kInside);
   keys->CollectKey("Red", {});
   Frames(60);
   EXPECT_FALSE(RedOpen()) << "staying inside is not handled";
 
-  PutBall(red, kOutside);
+  PutBall(red, kOutsideGate);
   EXPECT_FALSE(RedOpen());
   PutBall(red, kInside);
   EXPECT_TRUE(RedOpen());
@@ -113,7 +113,7 @@ TEST_F(GateFixture, AKeyPickedUpInsideCountsOnlyAfterLeavingAndComingBack) {
 
 TEST_F(GateFixture, FirstOpeningInsertsTheKeyThenOpensLaterOnesOnlyOpen) {
   MakeGate();
-  Ball red = MakeBall("Red", kOutside);
+  Ball red = MakeBall("Red", kOutsideGate);
   keys->CollectKey("Red", {});
   Frames(1);
   PutBall(red, kInside);
@@ -122,7 +122,7 @@ TEST_F(GateFixture, FirstOpeningInsertsTheKeyThenOpensLaterOnesOnlyOpen) {
   EXPECT_NEAR(keyFrames, 30, 2) << "the open sound follows the key sound";
   Frames(40);
 
-  PutBall(red, kOutside);
+  PutBall(red, kOutsideGate);
   Frames(40);
   PutBall(red, kInside);
   EXPECT_EQ(Playing(*source), &openClip) << "the key goes in once per level";
@@ -130,13 +130,13 @@ TEST_F(GateFixture, FirstOpeningInsertsTheKeyThenOpensLaterOnesOnlyOpen) {
 
 TEST_F(GateFixture, LeavingCutsTheSourceAndPlaysTheCloseSoundEighteenFramesLater) {
   MakeGate();
-  Ball red = MakeBall("Red", kOutside);
+  Ball red = MakeBall("Red", kOutsideGate);
   keys->CollectKey("Red", {});
   Frames(1);
   PutBall(red, kInside);
   Frames(5);  // still inserting the key
 
-  PutBall(red, kOutside);
+  PutBall(red, kOutsideGate);
   EXPECT_EQ(Playing(*source), nullptr) << "the key sound is cut";
   EXPECT_NEAR(StepUntil([&] { return Playing(*source) == &closeClip; }), 18, 1);
 }
@@ -144,12 +144,12 @@ TEST_F(GateFixture, LeavingCutsTheSourceAndPlaysTheCloseSoundEighteenFramesLater
 // Leaving early: the closing starts from where the leaf got to, with a bounce.
 TEST_F(GateFixture, LeavingBeforeTheLeafIsUpClosesFromItsCurrentHeight) {
   MakeGate();
-  Ball red = MakeBall("Red", kOutside);
+  Ball red = MakeBall("Red", kOutsideGate);
   keys->CollectKey("Red", {});
   Frames(1);
   PutBall(red, kInside);
   Frames(29);
-  PutBall(red, kOutside);
+  PutBall(red, kOutsideGate);
   EXPECT_FALSE(RedOpen());
 
   // The opening still runs its second too: the later move wins only once it ends.
@@ -167,12 +167,12 @@ TEST_F(GateFixture, LeavingBeforeTheLeafIsUpClosesFromItsCurrentHeight) {
 
 TEST_F(GateFixture, ReenteringWhileClosingOpensAgainFromTheLeafsHeight) {
   MakeGate();
-  Ball red = MakeBall("Red", kOutside);
+  Ball red = MakeBall("Red", kOutsideGate);
   keys->CollectKey("Red", {});
   Frames(1);
   PutBall(red, kInside);
   Frames(70);
-  PutBall(red, kOutside);
+  PutBall(red, kOutsideGate);
   Frames(20);
   const float midway = leaf->localPosition().y;
   ASSERT_GT(midway, -4.0f);
@@ -204,7 +204,7 @@ struct FactoryFixture : GateFixture {
 
 TEST_F(FactoryFixture, LeavesSlideApartAndBackLinearlyAndReportLikeAGate) {
   MakeFactory();
-  Ball blue = MakeBall("Blue", kOutside);
+  Ball blue = MakeBall("Blue", kOutsideGate);
   keys->CollectKey("Blue", {});
   Frames(1);
   EXPECT_FLOAT_EQ(right->localPosition().x, 0.7f) << "a factory gate does not place its leaves";
@@ -220,7 +220,7 @@ TEST_F(FactoryFixture, LeavesSlideApartAndBackLinearlyAndReportLikeAGate) {
   EXPECT_FLOAT_EQ(right->localPosition().x, 3.0f);
   EXPECT_FLOAT_EQ(left->localPosition().y, 1.0f);
 
-  PutBall(blue, kOutside);
+  PutBall(blue, kOutsideGate);
   EXPECT_FALSE(level->isBlueGateOpen());
   Frames(29);
   EXPECT_NEAR(left->localPosition().x, -1.75f, 0.11f) << "linear, no bounce";

@@ -11,7 +11,7 @@ namespace {
 
 using namespace surfaces_test;
 
-constexpr int kFadeFrames = 30;
+constexpr int kIceFadeFrames = 30;
 
 // A frozen sheet 4 x 0.5 at y 1, drawn sliced, with the floor below it.
 struct IceFixture : SurfaceFixture {
@@ -51,20 +51,20 @@ TEST_F(IceFixture, MeltingDropsABallStandingOnItAtOnceWhileTheIceFadesOut) {
 
   ice->DeActive();
   EXPECT_TRUE(Passable());
-  ASSERT_GT(StepUntil([&] { return Y(red) < 0.5f; }, kFadeFrames / 2), 0) << "through while still fading";
+  ASSERT_GT(StepUntil([&] { return Y(red) < 0.5f; }, kIceFadeFrames / 2), 0) << "through while still fading";
   EXPECT_GT(Alpha(), 0.0f);
-  Frames(kFadeFrames);
+  Frames(kIceFadeFrames);
   EXPECT_EQ(Alpha(), 0.0f);
   EXPECT_NEAR(Y(red), kFloor + 0.5f, 0.05f) << "down on the floor";
 }
 
 TEST_F(IceFixture, FreezingBlocksBallsOnlyOnceItHasFadedIn) {
   ice->DeActive();
-  Frames(kFadeFrames + 1);
+  Frames(kIceFadeFrames + 1);
   ice->OnActive();
   Ball red = MakeBall("Red", {-1.0f, 1.9f});
   red.controller->SetVelocity({0.0f, -10.0f});
-  Frames(kFadeFrames - 2);
+  Frames(kIceFadeFrames - 2);
   EXPECT_TRUE(Passable());
   EXPECT_GT(Alpha(), 0.5f) << "the default ease starts fast";
   EXPECT_LT(Alpha(), 1.0f);
@@ -93,7 +93,7 @@ TEST_P(Switching, TheLastSwitchingDecidesWhetherTheIceHolds) {
     if (call == 'm') ice->DeActive();
     Frames(5);
   }
-  Frames(kFadeFrames);
+  Frames(kIceFadeFrames);
   EXPECT_EQ(Passable(), GetParam().passable);
   EXPECT_EQ(Alpha(), GetParam().alpha);
 }

@@ -93,6 +93,12 @@ TEST(CommandLineTest, NamesTheProblemInOneLine) {
       {{"--scene", "/tmp/x"}, "option '--scene' expects a scene name, not a path: '/tmp/x'"},
       {{"--scene", "..\\x"}, "option '--scene' expects a scene name, not a path: '..\\x'"},
       {{"--scene", ".."}, "option '--scene' expects a scene name, not a path: '..'"},
+      // The remote configuration is fetched over http or https only.
+      {{"--remote-config", "file:///etc/passwd"},
+       "option '--remote-config' expects an http or https address, got 'file:///etc/passwd'"},
+      {{"--remote-config", "gopher://127.0.0.1:70/config"},
+       "option '--remote-config' expects an http or https address, got 'gopher://127.0.0.1:70/config'"},
+      {{"--remote-config", "http://host/a b"}, "option '--remote-config' expects an http or https address, got 'http://host/a b'"},
       // Bytes that are not UTF-8, wherever they are: a lone byte, a cut or overlong
       // sequence, an encoded surrogate, a code point past U+10FFFF.
       {{"--trace", "Red\xff"}, "argument 2 is not UTF-8 text"},

@@ -58,6 +58,9 @@ TEST_F(DataAsset, BadAssetsFailNamingFileAndField) {
                             R"(expected an asset reference "@folder/name", got "#coin")"},
       {"data/bad/BadEnum", R"(data_format/data/bad/BadEnum.json: asset "Catalogue": field "entries[0].mood": )"
                            R"(unknown value "Sad" (one of Calm, Angry))"},
+      // Read fine, refused by the asset's own check.
+      {"data/bad/NegativePrice", R"(data_format/data/bad/NegativePrice.json: asset "Catalogue": )"
+                                 R"(field "basePrice": a price is at least 0)"},
       {"data/Missing", R"(data_format/data/Missing.json: file not found)"},
       {"prefabs/Coin", R"("@prefabs/Coin" is a Prefab, not the type asked for)"},
       {"sounds/Jump", R"(no loader for assets in "sounds/")"},

@@ -108,6 +108,11 @@ class Catalogue final : public engine::data::DataAsset {
     f("basePrice", basePrice);
     f("itemPrefab", itemPrefab);
   }
+  bool Validate(std::string& error) const override {
+    if (basePrice >= 0) return true;
+    error = "field \"basePrice\": a price is at least 0";
+    return false;
+  }
 };
 
 // A field of every kind the visitor knows.

@@ -3,8 +3,6 @@
 namespace input_test {
 namespace {
 
-constexpr int kFinger = 1;
-
 // A finger tap on a control, and what the same control hears from a binding.
 struct SourceCase {
   const char* name;

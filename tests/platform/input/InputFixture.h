@@ -14,6 +14,9 @@ namespace input_test {
 using namespace engine;
 using Log = std::vector<std::string>;
 
+// The pointer of the one finger most cases press with.
+inline constexpr int kFinger = 1;
+
 // A screen rectangle that appends "Event:name" to a shared log.
 class LogTarget : public IPointerTarget {
  public:
@@ -34,12 +37,17 @@ class LogTarget : public IPointerTarget {
   void OnPointerDown(const PointerEventData& d) override { Add("Down", d); }
   void OnPointerUp(const PointerEventData& d) override { Add("Up", d); }
   void OnPointerClick(const PointerEventData& d) override { Add("Click", d); }
+  void OnScroll(const PointerEventData& d) override {
+    Add("Scroll", d);
+    lastScroll = d;
+  }
   void OnDrag(const PointerEventData& d) override {
     Add("Drag", d);
     lastDrag = d;
   }
 
   PointerEventData lastDrag;
+  PointerEventData lastScroll;
 
  private:
   void Add(const char* what, const PointerEventData&) { log_.push_back(std::string(what) + ":" + name_); }

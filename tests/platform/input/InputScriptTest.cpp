@@ -18,6 +18,7 @@ TEST(InputScriptLine, EveryEventTypeRoundTrips) {
       {3, InputEvent::PointerUp(InputEvent::kMousePointer, {5.5f, 6.0f}, MouseButton::Right)},
       {4, InputEvent::PadButtonChange(2, GamepadButton::DpadLeft, true)},
       {5, InputEvent::PadAxisChange(1, GamepadAxis::RightY, -0.33333334f)},
+      {6, InputEvent::Wheel({640.5f, 20.0f}, {0.0f, -1.5f})},
   };
   for (const TimedInputEvent& e : events) {
     TimedInputEvent back;

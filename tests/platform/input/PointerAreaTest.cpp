@@ -6,8 +6,6 @@
 namespace input_test {
 namespace {
 
-constexpr int kFinger = 1;
-
 // A camera at (10, 0) showing 5 units up and down: on the default 1280x720
 // screen one unit is 72 pixels and the screen centre is world (10, 0).
 class PointerAreas : public InputFixture {

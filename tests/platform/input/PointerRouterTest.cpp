@@ -3,7 +3,6 @@
 namespace input_test {
 namespace {
 
-constexpr int kFinger = 1;
 constexpr int kSecondFinger = 2;
 constexpr int kMouse = InputEvent::kMousePointer;
 
@@ -34,6 +33,33 @@ TEST_F(Router, ReleasingBackOverThePressedTargetClicksIt) {
   Frame({InputEvent::PointerMove(kFinger, {110, 100})});
   Frame({InputEvent::PointerUp(kFinger, {110, 100})});
   EXPECT_EQ(log_, (Log{"Enter:a", "Down:a", "Exit:a", "Drag:a", "Enter:a", "Drag:a", "Up:a", "Click:a", "Exit:a"}));
+}
+
+// A scroll view takes over a press that began on one of its buttons: the
+// button hears its Up at once and no Click at the release.
+TEST_F(Router, ATransferredPressEndsOnTheOldTargetAndDragsTheNewOne) {
+  Target("button", {100, 100});
+  LogTarget& view = Target("view", {100, 100}, {300, 300}, {0, -1});
+  Frame({InputEvent::PointerDown(kFinger, {100, 100})});
+  router().Transfer(kFinger, view);
+  Frame({InputEvent::PointerMove(kFinger, {100, 130})});
+  Frame({InputEvent::PointerUp(kFinger, {100, 130})});
+  EXPECT_EQ(log_, (Log{"Enter:button", "Down:button", "Up:button", "Drag:view", "Up:view", "Exit:button"}));
+  log_.clear();
+  Frame({InputEvent::PointerDown(kFinger, {100, 100})});
+  Frame({InputEvent::PointerUp(kFinger, {100, 100})});
+  router().Transfer(kFinger, view);  // released already: nothing to hand over
+  EXPECT_EQ(log_, (Log{"Enter:button", "Down:button", "Up:button", "Click:button", "Exit:button"}));
+}
+
+TEST_F(Router, TheWheelTurnsTheTopMostTargetUnderTheMouse) {
+  Target("back", {100, 100}, {300, 300}, {0, -1});
+  LogTarget& front = Target("front", {100, 100});
+  Frame({InputEvent::Wheel({100, 100}, {0, -2})});
+  Frame({InputEvent::Wheel({220, 100}, {1, 0})});
+  Frame({InputEvent::Wheel({900, 100}, {0, 1})});
+  EXPECT_EQ(log_, (Log{"Scroll:front", "Scroll:back"}));
+  EXPECT_EQ(front.lastScroll.scrollDelta, Vec2(0, -2));
 }
 
 TEST_F(Router, TwoFingersPressTwoTargetsOnTheirOwn) {

@@ -14,12 +14,12 @@
 namespace {
 
 using engine::AnalyticsParameter;
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-std::vector<Json> Lines(const std::filesystem::path& file) {
-  std::vector<Json> lines;
+std::vector<OrderedJson> Lines(const std::filesystem::path& file) {
+  std::vector<OrderedJson> lines;
   std::istringstream in(ScratchDir::Read(file));
-  for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+  for (std::string line; std::getline(in, line);) lines.push_back(OrderedJson::parse(line));
   return lines;
 }
 
@@ -39,19 +39,19 @@ TEST_F(LocalAnalyticsSinkTest, EachEventWritesTheDebugLineAndAppendsOneJsonLine)
   sink.LogEvent("CoinUsed", value);
 
   EXPECT_EQ(log.str(), " LogEvent( Lv_3_S )\n LogEvent( Lv )\n LogEvent( CoinUsed )\n");
-  const std::vector<Json> lines = Lines(file);
+  const std::vector<OrderedJson> lines = Lines(file);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], Json::parse(R"({"time": "2025-03-07T18:05:09.000250", "event": "Lv_3_S"})"));
-  EXPECT_EQ(lines[1].at("parameters"), Json::parse(R"({"State": "Lv_3_start"})"));
+  EXPECT_EQ(lines[0], OrderedJson::parse(R"({"time": "2025-03-07T18:05:09.000250", "event": "Lv_3_S"})"));
+  EXPECT_EQ(lines[1].at("parameters"), OrderedJson::parse(R"({"State": "Lv_3_start"})"));
   EXPECT_EQ(lines[2].at("parameters").at("Value"), -1012) << "integers stay numbers";
 }
 
 TEST_F(LocalAnalyticsSinkTest, UserPropertyIsAppendedWithoutADebugLine) {
   sink.SetUserProperty("MaxLevel", "12");
   EXPECT_EQ(log.str(), "");
-  const std::vector<Json> lines = Lines(file);
+  const std::vector<OrderedJson> lines = Lines(file);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], Json::parse(R"({"time": "2025-03-07T18:05:09.000250", "userProperty": "MaxLevel", "value": "12"})"));
+  EXPECT_EQ(lines[0], OrderedJson::parse(R"({"time": "2025-03-07T18:05:09.000250", "userProperty": "MaxLevel", "value": "12"})"));
 }
 
 TEST_F(LocalAnalyticsSinkTest, CollectionSwitchedOffKeepsTheDebugLinesButCollectsNothing) {

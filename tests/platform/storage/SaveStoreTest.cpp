@@ -57,7 +57,7 @@ struct Sample {
   friend bool operator==(const Sample&, const Sample&) = default;
 };
 
-DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int us = 0) {
+DateTime StampAt(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int us = 0) {
   return *DateTime::FromParts(y, mo, d, h, mi, s, us);
 }
 
@@ -68,18 +68,18 @@ Sample Full() {
   s.big = 9007199254740993;  // not exact as a double: must stay an integer
   s.text = "ünï \"quoted\"\n";
   s.maybeText = "";
-  s.stamp = At(2025, 3, 7, 18, 5, 9, 250);
+  s.stamp = StampAt(2025, 3, 7, 18, 5, 9, 250);
   s.numbers = {3, 1, 2};
   s.names = {"19", "20", "7"};
   s.counts = {{"7", 2}, {"10", 0}};
-  s.inner = {5, At(2024, 2, 29, 23, 59, 59, 999999)};
+  s.inner = {5, StampAt(2024, 2, 29, 23, 59, 59, 999999)};
   s.maybeInner = Inner{-1, DateTime::Min()};
   return s;
 }
 
 struct SaveStoreTest : ::testing::Test {
   ScratchDir dir;
-  engine::ManualClock clock{At(2025, 3, 7, 18, 5, 9)};
+  engine::ManualClock clock{StampAt(2025, 3, 7, 18, 5, 9)};
   std::ostringstream log;
   SaveStore store{dir.path(), clock, log};
 

@@ -5,6 +5,8 @@
 #include "UiFixture.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 namespace ui_test {
@@ -31,6 +33,24 @@ class UiRenderTest : public UiFixture {
     if (close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") is not ("
                                          << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
+  }
+
+  // The ink's bounds: the pixels brighter than half; all -1 when there are none.
+  struct Ink {
+    int minX = -1, maxX = -1, minY = -1, maxY = -1;
+  };
+  static Ink InkOf(const engine::Image& shot) {
+    Ink ink;
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x) {
+        const Rgba p = shot.At(x, y);
+        if (p.r <= 128 && p.g <= 128 && p.b <= 128) continue;
+        if (ink.minX < 0 || x < ink.minX) ink.minX = x;
+        if (x > ink.maxX) ink.maxX = x;
+        if (ink.minY < 0) ink.minY = y;
+        ink.maxY = y;
+      }
+    return ink;
   }
 
   static constexpr Rgba kBlack{0, 0, 0, 255};
@@ -122,6 +142,64 @@ TEST_F(UiRenderTest, TextIsPlacedByItsAlignmentInsideItsRectangle) {
     EXPECT_LE(maxY, c.maxY);
     EXPECT_GT(maxX - minX, 60) << "40 units per em: three Ms are wide";
   }
+}
+
+// A scroll view's cell half out of its viewport: only the half inside shows,
+// however far the content is scrolled.
+TEST_F(UiRenderTest, AMaskedScrollViewDrawsOnlyWhatIsInsideItsViewport) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  // The viewport: canvas x -50..50, y -50..50, that is pixels 110..210 by 40..140.
+  RectTransform& viewport = Element("Viewport", canvas, {0, 0}, {100, 100});
+  viewport.gameObject().AddComponent<RectMask>();
+  auto& view = viewport.gameObject().AddComponent<ScrollView>();
+  RectTransform& content = Element("Content", viewport, {0, 0}, {100, 300}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+  view.content = Ref<RectTransform>(content);
+  // A cell 60 high whose top is 80 units down the content: y -30..-90, crossing the bottom edge.
+  Element("Cell", content, {0, -80}, {100, 60}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}).gameObject().AddComponent<Image>().color =
+      Color(1, 0, 0);
+  const Ink ink = InkOf(Shot());
+  EXPECT_EQ(ink.minY, 90 + 30) << "the cell's top";
+  EXPECT_EQ(ink.maxY, 90 + 50 - 1) << "the viewport's bottom edge, not the cell's (pixel 180)";
+  EXPECT_EQ(ink.minX, 110);
+  EXPECT_EQ(ink.maxX, 209);
+
+  view.ScrollBy({0, 60});  // the cell rises: y 30..-30, wholly inside
+  Frame();
+  const Ink inside = InkOf(Shot());
+  EXPECT_EQ(inside.minY, 90 - 30);
+  EXPECT_EQ(inside.maxY, 90 + 30 - 1);
+}
+
+// Nested masks let through only where both do; the mask's own image is not
+// clipped by it; text is clipped like an image.
+TEST_F(UiRenderTest, NestedMasksIntersectAndClipTextToo) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  // Dark blue, below the ink threshold: x -100..20, y -60..60.
+  Image& outer = ImageAt("Outer", canvas, {-40, 0}, {120, 120}, Color(0, 0, 0.4f));
+  outer.gameObject().AddComponent<RectMask>();
+  Image& inner = ImageAt("Inner", outer, {80, 0}, {120, 60}, Color(0, 0, 0, 0));  // x -20..100, y -30..30
+  inner.gameObject().AddComponent<RectMask>();
+  ImageAt("Red", inner, {0, 0}, {300, 300}, Color(1, 0, 0));
+  const engine::Image shot = Shot();
+  struct Probe {
+    Vec2 at;
+    Rgba want;
+  };
+  constexpr Rgba kBlue{0, 0, 102, 255};
+  for (const Probe p : {Probe{{0, 0}, kRed}, Probe{{-15, 25}, kRed}, Probe{{-30, 0}, kBlue}, Probe{{40, 0}, kBlack},
+                        Probe{{0, 40}, kBlue}, Probe{{0, -70}, kBlack}}) {
+    SCOPED_TRACE("(" + std::to_string(p.at.x) + ", " + std::to_string(p.at.y) + ")");
+    EXPECT_TRUE(Near(At(shot, p.at), p.want));
+  }
+
+  inner.gameObject().SetActive(false);
+  auto& label = Element("Label", outer, {60, 0}, {300, 100}).gameObject().AddComponent<Text>();
+  label.text = "MMMMMMMMMM";
+  label.fontSize = 40;
+  const Ink ink = InkOf(Shot());
+  EXPECT_GE(ink.minX, 60);
+  EXPECT_LE(ink.maxX, 160 + 20 - 1) << "the text runs on past the mask's right edge, unseen";
+  EXPECT_GT(ink.maxX, 160) << "but shows up to it";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "player/Config.h"
 #include "player/UserDataController.h"
+#include "rewards/SkinData.h"
 #include "ui/popups/MenuPopupController.h"
 #include "ui/popups/PopupFixture.h"
 #include "ui/popups/WinPopup.h"
@@ -29,6 +30,10 @@ class MenuPopupQueueTest : public PopupFixture {
     menu.dailyGiftPopup = &Stacked("Daily");
     menu.giftPopup = &Stacked("Gift");
     bottomRight = &Element("BottomRight", canvas, {0, 0}, {10, 10}).gameObject().AddComponent<CanvasGroup>();
+    // Two level skins, and a coin skin whose number is a won level's: only the first counts.
+    catalogue.skins = {{"21", UnlockSkinType::Level, 12, LocationType::Rescue},
+                       {"23", UnlockSkinType::Coin, 4, LocationType::Purchase},
+                       {"22", UnlockSkinType::Level, 30, LocationType::Rescue}};
   }
   ~MenuPopupQueueTest() override {
     MenuScene::firstTime = false;
@@ -45,7 +50,7 @@ class MenuPopupQueueTest : public PopupFixture {
   MenuScene& OpenMenu() {
     MenuScene& scene = this->scene().CreateGameObject("Menu").AddComponent<MenuScene>();
     scene.bottomRight = bottomRight;
-    scene.skinData = {{"21", 12}, {"22", 30}};
+    scene.skinData = &catalogue;
     Frame();
     return scene;
   }
@@ -62,6 +67,7 @@ class MenuPopupQueueTest : public PopupFixture {
   }
 
   MenuPopupController& menu;
+  SkinData catalogue;
   CanvasGroup* bottomRight = nullptr;
   std::vector<std::pair<std::string, BasePopup*>> all;
 };

@@ -134,6 +134,7 @@ void SdlInputSource::Handle(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: HandleMouseButton(e.button); break;
+    case SDL_MOUSEWHEEL: HandleWheel(e.wheel); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: HandleFinger(e.tfinger); break;
@@ -167,6 +168,14 @@ void SdlInputSource::HandleMouseButton(const SDL_MouseButtonEvent& e) {
   const Vec2 at = FromWindow(e.x, e.y);
   Push(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(InputEvent::kMousePointer, at, button)
                                      : InputEvent::PointerUp(InputEvent::kMousePointer, at, button));
+}
+
+void SdlInputSource::HandleWheel(const SDL_MouseWheelEvent& e) {
+  if (e.which == SDL_TOUCH_MOUSEID) return;
+  const float flip = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  Push(InputEvent::Wheel(FromWindow(x, y), {flip * static_cast<float>(e.x), flip * static_cast<float>(e.y)}));
 }
 
 void SdlInputSource::HandleFinger(const SDL_TouchFingerEvent& e) {

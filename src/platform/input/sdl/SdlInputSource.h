@@ -45,6 +45,7 @@ class SdlInputSource {
   Vec2 FromWindow(int x, int y) const;
   Vec2 FromTarget(Vec2 pixel) const;
   void HandleMouseButton(const SDL_MouseButtonEvent& e);
+  void HandleWheel(const SDL_MouseWheelEvent& e);
   void HandleFinger(const SDL_TouchFingerEvent& e);
   void OpenPad(int deviceIndex);
   void ClosePad(SDL_JoystickID id);

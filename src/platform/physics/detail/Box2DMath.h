@@ -6,7 +6,17 @@
 #include "platform/math/Vec2.h"
 #include "platform/object/Transform.h"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace engine::detail {
+
+// The collider a fixture was made for. Box2D 2.4 reads user data only through
+// non-const accessors.
+inline Collider2D* ColliderOf(const b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }

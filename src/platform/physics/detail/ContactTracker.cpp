@@ -11,11 +11,6 @@
 namespace engine::detail {
 namespace {
 
-// Box2D 2.4 reads user data only through non-const accessors.
-Collider2D* ColliderOf(const b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
-}
-
 Rigidbody2D* RigidbodyOf(b2Body* body) { return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer); }
 
 }  // namespace

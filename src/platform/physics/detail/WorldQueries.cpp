@@ -14,11 +14,6 @@ constexpr float kTouching = b2_linearSlop;
 constexpr float kSweepTolerance = 0.25f * b2_linearSlop;
 constexpr int kMaxSweepIterations = 32;
 
-// Box2D 2.4 reads user data only through non-const accessors.
-Collider2D* ColliderOf(const b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
-}
-
 // Collects the accepted fixtures whose boxes overlap an area.
 class Candidates final : public b2QueryCallback {
  public:

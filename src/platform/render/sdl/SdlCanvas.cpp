@@ -71,12 +71,36 @@ void SdlCanvas::DrawFrame(const RenderFrame& frame) {
 }
 
 void SdlCanvas::DrawCommands(const engine::DrawList& list, const Affine2D& toPixels) {
+  using Kind = engine::DrawList::Command::Kind;
+  bool hidden = false;  // an empty clip: nothing shows until the next one
   for (const engine::DrawList::Command& c : list.commands()) {
-    if (c.kind == engine::DrawList::Command::Kind::Text)
+    if (c.kind == Kind::Clip)
+      hidden = !SetClip(list.clips()[c.text], toPixels);
+    else if (hidden)
+      continue;
+    else if (c.kind == Kind::Text)
       DrawRun(list.texts()[c.text], toPixels);
     else
       DrawTriangles(list, c, toPixels);
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlCanvas::SetClip(const ClipRect& clip, const Affine2D& toPixels) {
+  if (!clip.enabled) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
+  }
+  const Vec2 a = toPixels.Apply(clip.min), b = toPixels.Apply(clip.max);
+  // Pixel centres inside the rectangle are drawn, as a filled rectangle covers them.
+  const int left = static_cast<int>(std::lround(std::min(a.x, b.x)));
+  const int top = static_cast<int>(std::lround(std::min(a.y, b.y)));
+  const int right = static_cast<int>(std::lround(std::max(a.x, b.x)));
+  const int bottom = static_cast<int>(std::lround(std::max(a.y, b.y)));
+  if (right <= left || bottom <= top) return false;
+  const SDL_Rect rect{left, top, right - left, bottom - top};
+  SDL_RenderSetClipRect(renderer_, &rect);
+  return true;
 }
 
 void SdlCanvas::DrawTriangles(const engine::DrawList& list, const engine::DrawList::Command& c, const Affine2D& toPixels) {

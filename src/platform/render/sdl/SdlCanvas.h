@@ -39,6 +39,8 @@ class SdlCanvas {
   void Clear(Color color);
   // toPixels maps the list's units to pixels of the target.
   void DrawCommands(const engine::DrawList& list, const Affine2D& toPixels);
+  // False when the clip lets nothing through.
+  bool SetClip(const ClipRect& clip, const Affine2D& toPixels);
   void DrawTriangles(const engine::DrawList& list, const engine::DrawList::Command& c, const Affine2D& toPixels);
   void DrawRun(const DrawText& text, const Affine2D& toPixels);
   void DrawQuad(SDL_Texture* texture, const Vec2 (&corners)[4], Color color);

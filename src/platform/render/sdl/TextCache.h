@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/render/FontMetrics.h"
 #include "platform/render/TextAlignment.h"
 #include "platform/render/sdl/SdlHandles.h"
 
@@ -22,8 +23,8 @@ class TextCache {
     unsigned lastFrame = 0;
   };
 
-  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static constexpr const char* kRegularFont = FontMetrics::kRegularFont;
+  static constexpr const char* kBoldFont = FontMetrics::kBoldFont;
 
   // Null with a message when a font is missing.
   static std::unique_ptr<TextCache> Create(SDL_Renderer* renderer, std::string& error);
