@@ -26,6 +26,13 @@ void CoinController::DecreaseCoin(int64_t value) {
   CountTo(end, {});
 }
 
+void CoinController::Spend(int64_t value) {
+  if (CoinController* coins = Instance())
+    coins->DecreaseCoin(value);
+  else
+    UserDataController::UpdateCoin(engine::SaturatingNegate(value));
+}
+
 void CoinController::IncreaseCoin(engine::Ref<engine::Transform> target, int64_t value,
                                   std::function<void()> callback) {
   GainCoins(target, value, std::move(callback));

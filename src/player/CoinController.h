@@ -31,6 +31,8 @@ class CoinController : public SceneSingleton<CoinController> {
   void UpdateCoin();
   // The caller has checked the balance beforehand.
   void DecreaseCoin(int64_t value);
+  // Through the scene's counter when it has one, else straight from the record.
+  static void Spend(int64_t value);
   // Fire-and-forget; callback (optional) runs when the count reaches its end.
   void IncreaseCoin(engine::Ref<engine::Transform> target, int64_t value, std::function<void()> callback = {});
 

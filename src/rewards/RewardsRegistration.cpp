@@ -1,8 +1,16 @@
 #include "rewards/RewardsRegistration.h"
 
+#include "platform/data/ComponentRegistry.h"
 #include "platform/data/DataAssetRegistry.h"
 #include "player/UserDataController.h"
+#include "rewards/BallAnimationInSkinPopup.h"
+#include "rewards/PremiumSkinTab.h"
+#include "rewards/PurchaseSkinTab.h"
+#include "rewards/RescueSkinTab.h"
 #include "rewards/SkinData.h"
+#include "rewards/SkinExpiredPopup.h"
+#include "rewards/SkinItem.h"
+#include "rewards/SkinPopup.h"
 
 void RegisterRewardsContent() {
   engine::data::DataAssetRegistry::Global().Register<SkinData>();
@@ -13,4 +21,13 @@ void RegisterRewardsContent() {
   });
 }
 
-void RegisterRewardsComponents() {}
+void RegisterRewardsComponents() {
+  auto& components = engine::data::ComponentRegistry::Global();
+  components.Register<SkinItem>();
+  components.Register<PremiumSkinTab>();
+  components.Register<RescueSkinTab>();
+  components.Register<PurchaseSkinTab>();
+  components.Register<BallAnimationInSkinPopup>();
+  components.Register<SkinPopup>();
+  components.Register<SkinExpiredPopup>();
+}

@@ -25,6 +25,7 @@ struct Answer {
   std::string body;
   std::vector<std::pair<std::string, std::string>> headers;
   std::chrono::milliseconds delay{0};  // before the first byte of the answer
+  bool sendLength = true;              // false: no Content-Length, the body ends with the connection
 };
 
 inline Answer Json(std::string body) { return {200, std::move(body), {{"Content-Type", "application/json"}}}; }
@@ -113,8 +114,8 @@ class TestHttpServer {
          waited += std::chrono::milliseconds(kStepMs))
       std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
     if (stopping_) return;
-    std::string text = "HTTP/1.1 " + std::to_string(answer.status) + " Answer\r\nConnection: close\r\nContent-Length: " +
-                       std::to_string(answer.body.size()) + "\r\n";
+    std::string text = "HTTP/1.1 " + std::to_string(answer.status) + " Answer\r\nConnection: close\r\n";
+    if (answer.sendLength) text += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
     for (const auto& [name, value] : answer.headers) text += name + ": " + value + "\r\n";
     text += "\r\n" + answer.body;
     for (size_t sent = 0; sent < text.size() && !stopping_;) {

@@ -23,8 +23,9 @@ struct ClipRect {
     const Vec2 hi{std::max(lo.x, std::min(max.x, other.max.x)), std::max(lo.y, std::min(max.y, other.max.y))};
     return {true, lo, hi};
   }
+  // Half-open, as pixels are: the max edges are outside, and an empty clip holds nothing.
   constexpr bool Contains(Vec2 p) const {
-    return !enabled || (p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y);
+    return !enabled || (p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y);
   }
   constexpr bool Empty() const { return enabled && (max.x <= min.x || max.y <= min.y); }
   constexpr bool operator==(const ClipRect&) const = default;

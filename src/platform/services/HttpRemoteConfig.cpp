@@ -70,8 +70,9 @@ RemoteConfigValue ValueOf(const data::Json& json) {
   return RemoteConfigValue::Other(json.is_array() ? "a list" : "an object");
 }
 
-// The keys of a 2xx answer; empty with error on anything but one JSON object.
-std::optional<IRemoteConfig::Defaults> KeysOf(const std::string& body, std::string& error) {
+}  // namespace
+
+std::optional<IRemoteConfig::Defaults> HttpRemoteConfig::ParseAnswer(std::string_view body, std::string& error) {
   data::Json json;
   if (!data::ParseJson(body, json, error, data::JsonSyntax{.uniqueKeys = true})) {
     error = "the answer is not JSON: " + error;
@@ -85,6 +86,8 @@ std::optional<IRemoteConfig::Defaults> KeysOf(const std::string& body, std::stri
   for (const auto& [key, value] : json.items()) keys.emplace(key, ValueOf(value));
   return keys;
 }
+
+namespace {
 
 DateTime::Duration ThrottleOf(const HttpResponse& response) {
   const auto asked = response.retryAfterSeconds ? std::chrono::seconds(*response.retryAfterSeconds)
@@ -120,7 +123,7 @@ FetchTaskState Settle(HttpRemoteConfig::Defaults& fetched, bool& fetchedNew, Con
     return FetchTaskState::Faulted;
   }
   std::string error;
-  auto keys = KeysOf(response.body, error);
+  auto keys = HttpRemoteConfig::ParseAnswer(response.body, error);
   if (!keys) {
     Fail(info, FetchFailureReason::Error, std::move(error));
     return FetchTaskState::Faulted;

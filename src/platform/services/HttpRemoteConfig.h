@@ -2,7 +2,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/services/IHttpClient.h"
@@ -49,6 +51,10 @@ class HttpRemoteConfig final : public IRemoteConfig {
   void ActivateAsync(std::function<void(bool activated)> done) override;
   const ConfigInfo& Info() const override;
   RemoteConfigValue GetValue(std::string_view key) const override;
+
+  // The keys of a 2xx answer's body; empty, with one line in error, for
+  // anything but one JSON object with unique keys.
+  static std::optional<Defaults> ParseAnswer(std::string_view body, std::string& error);
 
   // Returns once a fetch in flight has posted its result, so a headless run
   // sees it arrive on a fixed frame however the threads ran.

@@ -20,6 +20,7 @@ class Selectable;
 // latest enabled) and
 //   - moves its focus with Left/Right/Up/Down (without Shift, which looks
 //     around in a level), the d-pad, or the left stick pushed past half way;
+//     with nothing that way, a scroll view around the focus scrolls instead;
 //   - presses the focused control on Enter, Space or the pad's South button,
 //     as a tap of a pointer of its own (kPointer): Enter, Down, Up, Click, Exit;
 //   - shows the highlight while the last input came from a key or a pad.

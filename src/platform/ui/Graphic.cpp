@@ -68,7 +68,7 @@ bool Graphic::Raycastable() const {
 }
 
 bool Graphic::Contains(Vec2 screen) const {
-  const RectTransform* rect = rectTransform();
+  const RectTransform* rect = GetComponent<RectTransform>();
   return rect && rect->ContainsScreenPoint(screen) && RectMask::ClipFor(gameObject()).Contains(screen);
 }
 
@@ -76,10 +76,9 @@ bool Graphic::HitTest(const PointerPoint& point) const {
   if (!Raycastable()) return false;
   const GameObject* owner = PointerGroup::HandlerObject(gameObject());
   if (!owner) return Contains(point.screen);
-  const std::vector<const Graphic*> graphics = PointerGroup::GraphicsOf(*owner);
-  // The group's first graphic answers for all of them; the others stay silent.
-  if (graphics.empty() || graphics.front() != this) return false;
-  return std::any_of(graphics.begin(), graphics.end(), [&](const Graphic* g) { return g->Contains(point.screen); });
+  // The group's first graphic answers for all of them; the others stay silent
+  // (and cheap: a list of many cells under one handler is hit-tested once).
+  return PointerGroup::FirstGraphicOf(*owner) == this && PointerGroup::AnyContains(*owner, point.screen);
 }
 
 PointerOrder Graphic::OwnOrder() const { return {UiContext::Of(gameObject()).sortingOrder, sortingOrder}; }

@@ -54,6 +54,8 @@ class Joystick final : public Component, public IPointerHandler {
   void OnPointerDown(const PointerEventData& data) override;
   void OnPointerUp(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
+  // Its drags are its own: a scroll view around it leaves them alone.
+  bool takesDrag() const override { return true; }
 
  protected:
   void OnDisable() override;

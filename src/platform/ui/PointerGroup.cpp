@@ -41,12 +41,34 @@ std::vector<const Graphic*> PointerGroup::GraphicsOf(const GameObject& owner) {
   return out;
 }
 
-void PointerGroup::Collect(const GameObject& node, bool isOwner, std::vector<const Graphic*>& out) {
+bool PointerGroup::AnyContains(const GameObject& owner, Vec2 screen) { return AnyContains(owner, true, screen); }
+
+bool PointerGroup::AnyContains(const GameObject& node, bool isOwner, Vec2 screen) {
+  if (!node.activeInHierarchy() || (!isOwner && HasHandler(node))) return false;
+  for (const Graphic* g : node.GetComponents<Graphic>())
+    if (g->Contains(screen) && g->Raycastable()) return true;
+  const Transform& t = node.transform();
+  for (int i = 0; i < t.childCount(); ++i)
+    if (AnyContains(t.GetChild(i)->gameObject(), false, screen)) return true;
+  return false;
+}
+
+const Graphic* PointerGroup::FirstGraphicOf(const GameObject& owner) {
+  std::vector<const Graphic*> out;
+  Collect(owner, true, out, true);
+  return out.empty() ? nullptr : out.front();
+}
+
+void PointerGroup::Collect(const GameObject& node, bool isOwner, std::vector<const Graphic*>& out, bool first) {
   if (!node.activeInHierarchy() || (!isOwner && HasHandler(node))) return;
   for (const Graphic* g : node.GetComponents<Graphic>())
-    if (g->Raycastable()) out.push_back(g);
+    if (g->Raycastable()) {
+      out.push_back(g);
+      if (first) return;
+    }
   const Transform& t = node.transform();
-  for (int i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i)->gameObject(), false, out);
+  for (int i = 0; i < t.childCount() && !(first && !out.empty()); ++i)
+    Collect(t.GetChild(i)->gameObject(), false, out, first);
 }
 
 }  // namespace engine::ui

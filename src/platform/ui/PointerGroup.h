@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/math/Vec2.h"
 #include "platform/object/Ref.h"
 
 namespace engine {
@@ -31,10 +32,16 @@ class PointerGroup {
   // The raycastable graphics that answer through `owner`, depth first: its own,
   // then its descendants', skipping branches that answer through a handler of their own.
   static std::vector<const Graphic*> GraphicsOf(const GameObject& owner);
+  // Whether a screen point falls on one of those (cheap tests first).
+  static bool AnyContains(const GameObject& owner, Vec2 screen);
+  // The first of those, found without collecting the rest; null when none.
+  static const Graphic* FirstGraphicOf(const GameObject& owner);
 
  private:
   static bool HasHandler(const GameObject& object);
-  static void Collect(const GameObject& node, bool isOwner, std::vector<const Graphic*>& out);
+  static bool AnyContains(const GameObject& node, bool isOwner, Vec2 screen);
+  // Depth first; `first` stops at the first graphic found.
+  static void Collect(const GameObject& node, bool isOwner, std::vector<const Graphic*>& out, bool first = false);
 };
 
 }  // namespace engine::ui

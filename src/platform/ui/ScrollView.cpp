@@ -204,6 +204,12 @@ void ScrollView::OnDisable() {
 
 void ScrollView::LateUpdate() {
   const float dt = engine().time().unscaledDeltaTime();
+  // The element the pointer pressed may be gone (a tab rebuilt under the
+  // finger): its release will never come, so the press ends here.
+  if (pressPointer_ >= 0 && !Input(engine()).pointers().pressedBy(pressPointer_)) {
+    pressPointer_ = -1;
+    dragPointer_ = -1;
+  }
   if (dragging()) {
     // The drag's speed, smoothed, so a finger that stops before lifting leaves little glide.
     const Vec2 speed = frameMove_ / dt;

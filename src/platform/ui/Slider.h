@@ -44,6 +44,8 @@ class Slider final : public Selectable {
 
   void OnPointerDown(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
+  // Its drags are its own: a scroll view around it leaves them alone.
+  bool takesDrag() const override { return true; }
 
  protected:
   void OnEnable() override;

@@ -34,8 +34,17 @@ float Text::MeasureEms(std::string_view line) const { return FontMetrics::Defaul
 
 TextLayout Text::Layout() const {
   const TextLayout::Settings settings{fontSize, minFontSize, lineSpacing, wrap, overflow};
-  return TextLayout::Compute(text, settings, LocalRect().size(),
-                             [this](std::string_view line) { return MeasureEms(line); });
+  const Vec2 box = LocalRect().size();
+  LayoutCache& c = cache_;
+  if (!c.valid || c.text != text || !(c.settings == settings) || c.box != box || c.bold != bold) {
+    c.layout = TextLayout::Compute(text, settings, box, [this](std::string_view line) { return MeasureEms(line); });
+    c.text = text;
+    c.settings = settings;
+    c.box = box;
+    c.bold = bold;
+    c.valid = true;
+  }
+  return c.layout;
 }
 
 int Text::lineCount() const { return static_cast<int>(Layout().lines.size()); }

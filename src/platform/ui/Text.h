@@ -67,6 +67,19 @@ class Text final : public Graphic {
   Vec2 PreferredSize() const;
   // The width of a line in ems of this label's font.
   float MeasureEms(std::string_view line) const;
+
+ private:
+  // The last layout and what it was made from: a label is drawn every frame
+  // and its text rarely changes.
+  struct LayoutCache {
+    std::string text;
+    TextLayout::Settings settings;
+    Vec2 box;
+    bool bold = false;
+    bool valid = false;
+    TextLayout layout;
+  };
+  mutable LayoutCache cache_;
 };
 
 }  // namespace engine::ui

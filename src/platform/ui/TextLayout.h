@@ -34,6 +34,8 @@ class TextLayout {
     float lineSpacing = 1.0f;  // times the font's line height
     bool wrap = false;
     TextOverflow overflow = TextOverflow::Overflow;
+
+    bool operator==(const Settings&) const = default;
   };
 
   std::vector<std::string> lines;

@@ -16,12 +16,16 @@ UiContext UiContext::Of(const GameObject& object) {
     const GameObject& go = t->gameObject();
     for (const auto& c : go.components()) {
       if (c->IsDestroying()) continue;
-      if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled() && !groupsDone) {
+      // By type id, not dynamic_cast: every hit test and every picture walks here.
+      const void* type = c->TypeId();
+      const auto* group = type == &CanvasGroup::kTypeName ? static_cast<const CanvasGroup*>(c.get()) : nullptr;
+      const auto* canvas = type == &Canvas::kTypeName ? static_cast<const Canvas*>(c.get()) : nullptr;
+      if (group && group->enabled() && !groupsDone) {
         out.alpha *= group->alpha;
         out.interactable = out.interactable && group->interactable;
         out.blocksRaycasts = out.blocksRaycasts && group->blocksRaycasts;
         groupsDone = group->ignoreParentGroups;
-      } else if (const auto* canvas = dynamic_cast<const Canvas*>(c.get())) {
+      } else if (canvas) {
         if (!out.canvas) out.canvas = canvas;
         canvasesEnabled = canvasesEnabled && canvas->enabled();
         if (!orderDone && canvas->overrideSorting) {

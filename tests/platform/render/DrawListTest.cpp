@@ -35,5 +35,41 @@ TEST(DrawListTest, TrianglesJoinTheLastCommandOnlyWithTheSameTextureAndMaterial)
   EXPECT_TRUE(list.vertices().empty());
 }
 
+// A clip is a command only where it changes, and it splits the triangles
+// around it even when their texture and material match.
+TEST(DrawListTest, ClipsAreCommandsWhereTheyChange) {
+  using Kind = DrawList::Command::Kind;
+  const ClipRect box = ClipRect::Of({10, 10}, {50, 40});
+  DrawList list;
+  list.SetClip(ClipRect::None());  // already unclipped: nothing
+  Square(list, 3, Material::Normal);
+  list.SetClip(box);
+  list.SetClip(box);
+  Square(list, 3, Material::Normal);
+  list.SetClip(ClipRect::None());
+  ASSERT_EQ(list.commands().size(), 4u);
+  EXPECT_EQ(list.commands()[0].kind, Kind::Triangles);
+  EXPECT_EQ(list.commands()[1].kind, Kind::Clip);
+  EXPECT_EQ(list.clips()[list.commands()[1].text], box);
+  EXPECT_EQ(list.commands()[2].kind, Kind::Triangles);
+  EXPECT_FALSE(list.clips()[list.commands()[3].text].enabled);
+
+  list.Clear();
+  list.SetClip(box);
+  EXPECT_EQ(list.commands().size(), 1u) << "a cleared list starts unclipped";
+}
+
+TEST(ClipRectTest, NestedClipsIntersect) {
+  const ClipRect a = ClipRect::Of({0, 0}, {100, 50});
+  EXPECT_EQ(ClipRect::None().Intersect(a), a);
+  EXPECT_EQ(a.Intersect(ClipRect::None()), a);
+  EXPECT_EQ(a.Intersect(ClipRect::Of({60, 20}, {200, 200})), ClipRect::Of({60, 20}, {100, 50}));
+  const ClipRect apart = a.Intersect(ClipRect::Of({150, 0}, {200, 50}));
+  EXPECT_TRUE(apart.Empty()) << "no overlap clips everything";
+  EXPECT_FALSE(apart.Contains({150, 10}));
+  EXPECT_FALSE(apart.Contains({100, 10}));
+  EXPECT_TRUE(ClipRect::None().Contains({-1e6f, 1e6f}));
+}
+
 }  // namespace
 }  // namespace engine

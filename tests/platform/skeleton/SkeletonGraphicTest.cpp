@@ -7,6 +7,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UiFixture.h"
 
 namespace skeleton_test {
@@ -93,6 +94,17 @@ TEST_F(SkeletonGraphicPicture, DrawsUprightInItsRectFadedAndHiddenByItsCanvas) {
     EXPECT_TRUE(Near(shot.At(160, 110), c.bottom)) << "bottom";
     EXPECT_TRUE(Near(shot.At(160, 40), kBlack)) << "drawn beyond its 80 px rect";
   }
+}
+
+// A mask over the upper half of the rect shows the head and hides the body.
+TEST_F(SkeletonGraphicPicture, AMaskAboveClipsTheView) {
+  engine::ui::Canvas& canvas = MakeCanvas("canvas");
+  engine::ui::RectTransform& mask = Element("mask", canvas, {0, 20}, {80, 40});
+  mask.gameObject().AddComponent<engine::ui::RectMask>();
+  Dress(Element("view", mask, {0, -20}, {80, 80}).gameObject());
+  const engine::Image shot = Shot();
+  EXPECT_TRUE(Near(shot.At(160, 70), {255, 0, 0, 255})) << "the head, inside";
+  EXPECT_TRUE(Near(shot.At(160, 110), kBlack)) << "the body, clipped";
 }
 
 }  // namespace

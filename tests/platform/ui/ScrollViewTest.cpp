@@ -7,6 +7,7 @@
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 
 namespace ui_test {
 namespace {
@@ -165,6 +166,34 @@ TEST_F(ScrollViewTest, APointerOutsideTheMaskMissesTheClippedRows) {
   log.clear();
   Tap(kMouse, {0, -80});
   EXPECT_EQ(log, Log{"Click:2"}) << "the shown half";
+}
+
+// A tab rebuilds its cells while a finger holds one: the release goes nowhere,
+// and the next drag must still scroll.
+TEST_F(ScrollViewTest, ARowDestroyedUnderThePointerDoesNotJamTheView) {
+  Press(kFinger, {0, 50});
+  engine::Destroy(rows[0]->gameObject());
+  Frame();
+  Release(kFinger, {0, 50});
+  view->inertia = false;
+  Drag({0, -50}, {0, 20}, 4);
+  EXPECT_FLOAT_EQ(Offset(), 60.0f);
+}
+
+TEST_F(ScrollViewTest, ASliderInTheContentKeepsItsOwnDrags) {
+  // Over row 0, canvas y 30..70, x -100..100.
+  RectTransform& track = Element("Slider", *content, {0, -30}, {200, 40}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+  track.gameObject().AddComponent<Image>();
+  Slider& slider = track.gameObject().AddComponent<Slider>();
+  Frame();
+  Press(kMouse, {-100, 50});
+  MoveTo(kMouse, {0, 50});
+  MoveTo(kMouse, {0, 90});  // straight up: the slider's drag, not the list's
+  MoveTo(kMouse, {50, 95});
+  Release(kMouse, {50, 95});
+  EXPECT_FLOAT_EQ(slider.value(), 0.75f);
+  EXPECT_FLOAT_EQ(Offset(), 0.0f);
+  EXPECT_TRUE(log.empty()) << "nor a click of the row below";
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsTheViewUnderThePointer) {

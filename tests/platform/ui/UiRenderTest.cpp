@@ -144,6 +144,26 @@ TEST_F(UiRenderTest, TextIsPlacedByItsAlignmentInsideItsRectangle) {
   }
 }
 
+// Measured widths and drawn ones agree: wrapped lines stay inside the rectangle
+// on screen, at every alignment, and they fill most of it.
+TEST_F(UiRenderTest, WrappedLinesStayInsideTheRectangleAsDrawn) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  auto& label = Element("Label", canvas, {0, 0}, {200, 170}).gameObject().AddComponent<Text>();  // x 60..260
+  label.text = "Wrapped words of every width: iiii WWWW mmmm llll, a quick brown fox jumps over the lazy dog.";
+  label.wrap = true;
+  label.overflow = TextOverflow::Truncate;
+  for (const float size : {13.0f, 22.0f, 31.0f})
+    for (const TextAlignment a : {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right}) {
+      SCOPED_TRACE("size " + std::to_string(size) + ", alignment " + std::to_string(static_cast<int>(a)));
+      label.fontSize = size;
+      label.alignment = a;
+      const Ink ink = InkOf(Shot());
+      EXPECT_GE(ink.minX, 60);
+      EXPECT_LE(ink.maxX, 259);
+      EXPECT_GT(ink.maxX - ink.minX, 150) << "the lines use the width";
+    }
+}
+
 // A scroll view's cell half out of its viewport: only the half inside shows,
 // however far the content is scrolled.
 TEST_F(UiRenderTest, AMaskedScrollViewDrawsOnlyWhatIsInsideItsViewport) {
