@@ -114,7 +114,12 @@ class WindowSessionTest : public ::testing::Test {
  public:
   void SetUp() override {
     const char* name = std::getenv("DISPLAY");
-    if (!name || !*name || !(display_ = XOpenDisplay(nullptr))) GTEST_SKIP() << "no display";
+    if (!name || !*name) GTEST_SKIP() << "no display";
+    // A server left without clients resets, and takes a moment to answer again.
+    for (int tries = 0; tries < 60 && !(display_ = XOpenDisplay(nullptr)); ++tries) std::this_thread::sleep_for(50ms);
+    if (!display_) GTEST_SKIP() << "no display";
+    // Windows of other programs come and go while the tree is read: ask again, never abort.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   }
   void TearDown() override {
     if (display_) XCloseDisplay(display_);
@@ -139,16 +144,21 @@ class WindowSessionTest : public ::testing::Test {
   }
   // A window manager may have put the game's window in a frame of its own.
   Window WindowOf(Window w, Atom pidAtom, pid_t pid) {
-    if (PidOf(w, pidAtom) == pid) return w;
+    if (Shown(w) && PidOf(w, pidAtom) == pid) return w;
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     Window found = 0;
     if (XQueryTree(display_, w, &root, &parent, &children, &count)) {
       for (unsigned i = 0; i < count && !found; ++i)
-        if (PidOf(children[i], pidAtom) == pid) found = children[i];
+        if (Shown(children[i]) && PidOf(children[i], pidAtom) == pid) found = children[i];
       XFree(children);
     }
     return found;
+  }
+  // SDL keeps unmapped helper windows of the same process beside the game's.
+  bool Shown(Window w) {
+    XWindowAttributes a{};
+    return XGetWindowAttributes(display_, w, &a) && a.map_state == IsViewable;
   }
   long PidOf(Window w, Atom pidAtom) {
     Atom type;
