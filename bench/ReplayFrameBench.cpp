@@ -4,7 +4,8 @@
 // steps (a loop of bare steps keeps the physics data hot and reads about three
 // times too cheap). Counters: frame_us (mean wall time of those frames),
 // allocs_per_frame (heap allocations in them, counted by the benchmark's own
-// allocator), load_ms (the scene load of the iteration; the first is cold).
+// allocator), allocating_frames (how many of the 300 allocate at all: the
+// rest are steady), load_ms (the scene load of the iteration; the first is cold).
 // Saves stay in memory (no data folder): the disk is not what this measures.
 // Goal: no allocation in a steady frame. A level whose replay does not load
 // or leaves the level before frame 600 is reported as an error.
@@ -35,6 +36,7 @@ void BM_ReplayFrame(benchmark::State& state) {
   const std::string replay = std::string(TWINROLL_REPLAY_DIR) + "/" + name + ".jsonl";
   double frameSeconds = 0.0, loadSeconds = 0.0;
   int64_t allocations = 0;
+  int allocatingFrames = 0;
   for (auto _ : state) {
     engine::Engine engine;
     engine::Physics(engine);
@@ -50,11 +52,18 @@ void BM_ReplayFrame(benchmark::State& state) {
     }
     loadSeconds = Seconds(loadStart);
     engine.StepFrames(kFirstFrame - 1);
-    bench::AllocationCount count;
-    const auto start = Clock::now();
-    engine.StepFrames(kFrames);
-    const double seconds = Seconds(start);
-    allocations = count.Stop();
+    allocations = 0;
+    allocatingFrames = 0;
+    double seconds = 0.0;
+    for (int i = 0; i < kFrames; ++i) {
+      bench::AllocationCount count;
+      const auto start = Clock::now();
+      engine.Step();
+      seconds += Seconds(start);
+      const int64_t made = count.Stop();
+      allocations += made;
+      allocatingFrames += made > 0 ? 1 : 0;
+    }
     state.SetIterationTime(seconds / kFrames);
     frameSeconds = seconds / kFrames;
     if (engine.scenes().activeSceneName() != name) {
@@ -64,6 +73,7 @@ void BM_ReplayFrame(benchmark::State& state) {
   }
   state.counters["frame_us"] = frameSeconds * 1e6;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kFrames;
+  state.counters["allocating_frames"] = allocatingFrames;
   state.counters["load_ms"] = loadSeconds * 1e3;
 }
 BENCHMARK(BM_ReplayFrame)->DenseRange(1, 40)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
