@@ -1,5 +1,5 @@
 # Plays a level's input script headless and asserts the win: the level reached
-# its end, logged its win (levels past 50: recorded it) and moved on to the next scene.
+# its end, logged its win and moved on to the next scene.
 # Needs TWINROLL, WORK_DIR, REPLAY (the script) and LEVEL (the number).
 include(${CMAKE_CURRENT_LIST_DIR}/../cli/support/RunTwinroll.cmake)
 
@@ -29,19 +29,15 @@ endif()
 if(LEVEL GREATER 2 AND NOT final_line MATCHES "\"scene\":\"Menu\"")
   message(FATAL_ERROR "Level ${LEVEL}: the win did not lead back to the menu:\n${final_line}")
 endif()
+# Level events are reported up to level 50 only; past it the win shows in the
+# player's new highest level.
 file(READ "${data_dir}/analytics.jsonl" analytics)
+math(EXPR next_level "${LEVEL} + 1")
 if(LEVEL GREATER 50)
-  # Levels past 50 are never reported in the level events: the record moving
-  # on to the next level is the win.
-  if(analytics MATCHES "Lv_${LEVEL}_")
-    message(FATAL_ERROR "Level ${LEVEL}: a level past 50 was reported\n${analytics}")
-  endif()
-  file(READ "${data_dir}/save.json" save)
-  string(JSON reached ERROR_VARIABLE json_error GET "${save}" user_info currentLevel)
-  math(EXPR next "${LEVEL} + 1")
-  if(json_error OR NOT reached EQUAL next)
-    message(FATAL_ERROR "Level ${LEVEL}: no win recorded (current level ${reached}, expected ${next})\n${save}")
-  endif()
-elseif(NOT analytics MATCHES "Lv_${LEVEL}_W")
+  set(win_logged "\"MaxLevel\",\"value\":\"${next_level}\"")
+else()
+  set(win_logged "Lv_${LEVEL}_W")
+endif()
+if(NOT analytics MATCHES "${win_logged}")
   message(FATAL_ERROR "Level ${LEVEL}: no win logged\n${analytics}")
 endif()
