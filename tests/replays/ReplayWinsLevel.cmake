@@ -11,8 +11,20 @@ math(EXPR frames "${CMAKE_MATCH_1} + 600")
 
 set(data_dir "${WORK_DIR}/replay-${LEVEL}")
 file(REMOVE_RECURSE "${data_dir}")
-# A player who reached this level: the record's other fields keep their defaults.
-file(WRITE "${data_dir}/save.json" "{\"user_info\": {\"currentLevel\": ${LEVEL}}}\n")
+# A player who reached this level the ordinary way, lessons included: the menu's
+# lesson led into level 1 (step 1), level 1's leads on to 2, level 4's to 3 and
+# level 7's to 4. The record's other fields keep their defaults.
+if(LEVEL EQUAL 1)
+  set(tutorial_step 1)
+elseif(LEVEL LESS_EQUAL 4)
+  set(tutorial_step 2)
+elseif(LEVEL LESS_EQUAL 7)
+  set(tutorial_step 3)
+else()
+  set(tutorial_step 4)
+endif()
+file(WRITE "${data_dir}/save.json"
+     "{\"user_info\": {\"currentLevel\": ${LEVEL}, \"tutorialStep\": ${tutorial_step}}}\n")
 run_twinroll(--headless --scene "Level ${LEVEL}" --input "${REPLAY}" --frames ${frames}
              --data-dir "${data_dir}" --trace Red,Blue)
 expect_exit_code(0 "Level ${LEVEL} replay")
@@ -32,4 +44,11 @@ endif()
 file(READ "${data_dir}/analytics.jsonl" analytics)
 if(NOT analytics MATCHES "Lv_${LEVEL}_W")
   message(FATAL_ERROR "Level ${LEVEL}: no win logged\n${analytics}")
+endif()
+# Level 1's lesson ran along and red's exit finished its step.
+if(LEVEL EQUAL 1)
+  file(READ "${data_dir}/save.json" saved)
+  if(NOT saved MATCHES "\"tutorialStep\": *2[,}\n ]")
+    message(FATAL_ERROR "Level 1: the lesson's step was not finished by the win\n${saved}")
+  endif()
 endif()
