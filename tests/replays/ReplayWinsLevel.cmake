@@ -45,10 +45,12 @@ file(READ "${data_dir}/analytics.jsonl" analytics)
 if(NOT analytics MATCHES "Lv_${LEVEL}_W")
   message(FATAL_ERROR "Level ${LEVEL}: no win logged\n${analytics}")
 endif()
-# Level 1's lesson ran along and red's exit finished its step.
-if(LEVEL EQUAL 1)
+# The lessons of levels 1 and 7 ran along and the replay finished their steps
+# (red's exit in level 1, the switch button's copy in level 7).
+if(LEVEL EQUAL 1 OR LEVEL EQUAL 7)
+  math(EXPR finished "${tutorial_step} + 1")
   file(READ "${data_dir}/save.json" saved)
-  if(NOT saved MATCHES "\"tutorialStep\": *2[,}\n ]")
-    message(FATAL_ERROR "Level 1: the lesson's step was not finished by the win\n${saved}")
+  if(NOT saved MATCHES "\"tutorialStep\": *${finished}[,}\n ]")
+    message(FATAL_ERROR "Level ${LEVEL}: the lesson's step was not finished by the replay\n${saved}")
   endif()
 endif()

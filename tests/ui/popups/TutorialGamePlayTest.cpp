@@ -4,17 +4,11 @@
 // real control does.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "GameSceneFixture.h"
+#include "LessonFixture.h"
 #include "characters/CharacterController.h"
-#include "platform/input/InputSystem.h"
-#include "platform/services/ManualClock.h"
-#include "platform/storage/DateTime.h"
-#include "platform/storage/SaveStore.h"
-#include "player/UserInfo.h"
 
 namespace popups_test {
 namespace {
@@ -26,38 +20,15 @@ using engine::Key;
 // control and its copy both stand.
 constexpr engine::Vec2 kRightButton{240.0f, 632.0f};
 constexpr engine::Vec2 kJumpButton{1192.0f, 632.0f};
-constexpr int kFinger = 1;
 
-class TutorialGamePlayTest : public GameSceneFixture {
+class TutorialGamePlayTest : public LessonFixture {
  protected:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    UserDataController::Use(store, clock);
-  }
-  static void StandAtStep(int step) {
-    while (UserDataController::GetTutorialStep() < step) UserDataController::SetFinishStep();
-  }
-  int SavedStep() {
-    const std::optional<UserInfo> saved = store.Load<UserInfo>(UserDataController::kSaveKey);
-    return saved ? saved->tutorialStep : -1;
-  }
-  bool Shown(const std::string& name) { return engine.scenes().activeScene().Find(name) != nullptr; }
   // Which of the five panels show, and the overlay.
   std::string Panels() {
     std::string shown;
     for (const char* panel : {"Step1", "Step2", "Step3", "Step4", "Step5", "BlackScene"})
       if (Shown(panel)) shown += std::string(shown.empty() ? "" : " ") + panel;
     return shown;
-  }
-  void Touch(engine::Vec2 at, bool down) {
-    engine::Input(engine).Push(down ? InputEvent::PointerDown(kFinger, at) : InputEvent::PointerUp(kFinger, at));
-    Steps(1);
-  }
-  void Key(engine::Key key) {
-    engine::Input(engine).Push(InputEvent::KeyChange(key, true));
-    Steps(1);
-    engine::Input(engine).Push(InputEvent::KeyChange(key, false));
-    Steps(1);
   }
   // Game seconds until `panel` shows.
   double SecondsUntilShown(const std::string& panel) {
@@ -76,9 +47,6 @@ class TutorialGamePlayTest : public GameSceneFixture {
     Touch(kRightButton, false);
     return xs;
   }
-
-  engine::ManualClock clock{*engine::DateTime::FromParts(2026, 12, 31, 12, 0)};
-  engine::SaveStore store;
 };
 
 TEST_F(TutorialGamePlayTest, AtStepOneThePanelsFollowThePlayAndRedsExitFinishesTheStep) {
@@ -104,7 +72,7 @@ TEST_F(TutorialGamePlayTest, AtStepOneThePanelsFollowThePlayAndRedsExitFinishesT
   Steps(90);
   EXPECT_EQ(Panels(), "Step2 BlackScene") << "a jump does not skip the switch";
 
-  Key(Key::Tab);  // the key presses the copy
+  Press(Key::Tab);  // the key presses the copy
   EXPECT_EQ(level().controlCharacter.get(), level().red.get()) << "the level's own handler switched";
   EXPECT_EQ(Panels(), "");
   EXPECT_NEAR(SecondsUntilShown("Step3"), 1.0, 0.05);
@@ -144,7 +112,7 @@ TEST_F(TutorialGamePlayTest, WithThePauseButtonHiddenTheBackKeyStillPausesTheLev
   StandAtStep(1);
   OpenLevel(1, 1);
   ASSERT_FALSE(Shown("PauseButton"));
-  Key(Key::Escape);
+  Press(Key::Escape);
   Steps(kOpenFrames);
   EXPECT_EQ(level().gameState(), GameState::Pause);
 }
