@@ -41,8 +41,16 @@ endif()
 if(LEVEL GREATER 2 AND NOT final_line MATCHES "\"scene\":\"Menu\"")
   message(FATAL_ERROR "Level ${LEVEL}: the win did not lead back to the menu:\n${final_line}")
 endif()
+# Level events are reported up to level 50 only; past it the win shows in the
+# player's new highest level.
 file(READ "${data_dir}/analytics.jsonl" analytics)
-if(NOT analytics MATCHES "Lv_${LEVEL}_W")
+math(EXPR next_level "${LEVEL} + 1")
+if(LEVEL GREATER 50)
+  set(win_logged "\"MaxLevel\",\"value\":\"${next_level}\"")
+else()
+  set(win_logged "Lv_${LEVEL}_W")
+endif()
+if(NOT analytics MATCHES "${win_logged}")
   message(FATAL_ERROR "Level ${LEVEL}: no win logged\n${analytics}")
 endif()
 # The lessons of levels 1 and 7 ran along and the replay finished their steps
