@@ -17,7 +17,7 @@ fi
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache lld
   libsdl2-dev libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev libfmt-dev
-  libcurl4-openssl-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcurl4-openssl-dev libpng-dev libdbus-1-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -171,6 +171,47 @@ Texture SlideLeaf(Mark mark) {
   return p.Finish();
 }
 
+// The factory's two-leaf exit: a riveted steel bulkhead with a lit sign of the
+// ball's mark over the doorway, the same size and opening as the stone one.
+Texture FactorySlideFrame(Mark mark) {
+  Painter p(kSlideFrameSize, kPpu);
+  OutlinedBox(p, {0.0f, -0.1f}, {2.3f, 1.95f}, 0.06f, Fill::Vertical(0.9f, pal::kPanel, -1.05f, pal::kPanelDark));
+  for (float x : {-0.86f, 0.86f}) {
+    p.Box({x, -0.1f}, {0.5f, 1.7f}, 0.04f, Fill::Vertical(0.75f, pal::kPanelLight, -0.95f, pal::kPanel).Atop());
+    for (float y : {-0.85f, 0.65f}) p.Circle({x, y}, 0.035f, Fill::Solid(pal::kRivet));
+  }
+  const Fill ink = Fill::Solid(pal::kInk);
+  p.Rect({-kSlideLeafWidth - kOutline, kSlideOpeningBottom}, {kSlideLeafWidth + kOutline, kSlideOpeningTop + kOutline}, ink);
+  p.Rect({-kSlideLeafWidth, kSlideOpeningBottom}, {kSlideLeafWidth, kSlideOpeningTop}, Fill::Cut());
+  OutlinedBox(p, {0.0f, 0.87f}, {0.7f, 0.16f}, 0.04f, Fill::Solid(MarkColor(mark)));
+  for (float x : {-0.86f, 0.86f}) {
+    p.Box({x, 0.25f}, {0.42f, 0.42f}, 0.05f, Fill::Radial({x, 0.25f}, 0.3f, MarkLight(mark), MarkColor(mark)));
+    DrawMark(p, mark, {x, 0.25f}, 0.26f, Fill::Solid(pal::kWhite));
+  }
+  p.Rect({-1.2f, -1.1f}, {1.2f, -1.02f}, Fill::Solid(pal::kHazard));
+  return p.Finish();
+}
+
+// One steel leaf, slatted, hazard stripes at its foot and the ball's mark
+// twice on it; the same picture for both sides.
+Texture FactorySlideLeaf(Mark mark) {
+  Painter p({kSlideLeafWidth + 0.1f, kSlideFrameSize.y}, kPpu);
+  const float half = kSlideLeafWidth * 0.5f;
+  p.Rect({-half, kSlideOpeningBottom}, {half, kSlideOpeningTop}, Fill::Solid(pal::kInk));
+  p.Rect({-half + kOutline, kSlideOpeningBottom}, {half - kOutline, kSlideOpeningTop - kOutline},
+         Fill::Vertical(kSlideOpeningTop, pal::kSteelLight, kSlideOpeningBottom, pal::kSteelDark));
+  for (float y = -0.55f; y < 0.7f; y += 0.25f)
+    p.Rect({-half + kOutline, y - 0.012f}, {half - kOutline, y + 0.012f}, Fill::Solid(pal::kSteelDark).Atop());
+  p.Rect({-half + kOutline, kSlideOpeningBottom}, {half - kOutline, kSlideOpeningBottom + 0.14f}, Fill::Solid(pal::kHazard).Atop());
+  for (float x : {-half, 0.0f}) {
+    const Vec2 stripe[4] = {{x, kSlideOpeningBottom}, {x + 0.1f, kSlideOpeningBottom},
+                            {x + 0.22f, kSlideOpeningBottom + 0.14f}, {x + 0.12f, kSlideOpeningBottom + 0.14f}};
+    p.Polygon(stripe, Fill::Solid(pal::kHazardDark).Atop());
+  }
+  for (float y : {0.15f, -0.4f}) Emblem(p, mark, {0.0f, y}, 0.2f);
+  return p.Finish();
+}
+
 Texture Cage() {
   Painter p({1.8f, 1.8f}, kPpu);
   for (int i = 0; i < 6; ++i) {
@@ -225,6 +266,8 @@ void AddDoorArt(RecipeList& out) {
     out.push_back({std::string("factory/gate_door_") + MarkSuffix(mark), FactoryDoor});
     out.push_back({std::string("forest/slide_frame_") + MarkSuffix(mark), [mark] { return SlideFrame(mark); }});
     out.push_back({std::string("forest/slide_leaf_") + MarkSuffix(mark), [mark] { return SlideLeaf(mark); }});
+    out.push_back({std::string("factory/slide_frame_") + MarkSuffix(mark), [mark] { return FactorySlideFrame(mark); }});
+    out.push_back({std::string("factory/slide_leaf_") + MarkSuffix(mark), [mark] { return FactorySlideLeaf(mark); }});
   }
   out.push_back({"cage", Cage});
   out.push_back({"portal_a", [] { return Portal(palette::kPortalA); }});

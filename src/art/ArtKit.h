@@ -81,6 +81,7 @@ void AddSwitchArt(RecipeList& out);
 void AddLightArt(RecipeList& out);
 void AddPropArt(RecipeList& out);
 void AddCharacterArt(RecipeList& out);
+void AddRewardArt(RecipeList& out);
 void AddBackgroundArt(RecipeList& out);
 void AddEffectArt(RecipeList& out);
 void AddControlArt(RecipeList& out);

@@ -8,9 +8,10 @@
 namespace art {
 namespace {
 
-constexpr std::array<std::string_view, 11> kThemed = {
-    "ground",         "wall",           "platform",      "cover",          "gate_red",  "gate_blue",
-    "gate_frame_red", "gate_frame_blue", "gate_door_red", "gate_door_blue", "background"};
+constexpr std::array<std::string_view, 15> kThemed = {
+    "ground",         "wall",           "platform",       "cover",           "gate_red",
+    "gate_blue",      "gate_frame_red", "gate_frame_blue", "gate_door_red",  "gate_door_blue",
+    "slide_frame_red", "slide_frame_blue", "slide_leaf_red", "slide_leaf_blue", "background"};
 
 RecipeList AllRecipes() {
   RecipeList out;
@@ -25,6 +26,7 @@ RecipeList AllRecipes() {
   AddBackgroundArt(out);
   AddEffectArt(out);
   AddControlArt(out);
+  AddRewardArt(out);
   AddSkinPopupArt(out);
   return out;
 }

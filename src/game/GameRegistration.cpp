@@ -20,6 +20,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/render/TextureLibrary.h"
 #include "player/PlayerRegistration.h"
+#include "rewards/RewardPopupRegistration.h"
 #include "rewards/RewardsRegistration.h"
 #include "services/GameServices.h"
 #include "services/ServiceRegistration.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents() {
   RegisterPlayerComponents();
   RegisterWidgetComponents();
   RegisterPopupComponents();
+  RegisterRewardPopupComponents();
   RegisterSceneComponents();
   RegisterServiceComponents();
   RegisterRewardsComponents();

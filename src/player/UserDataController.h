@@ -95,6 +95,9 @@ class UserDataController {
   static const std::vector<int>& GetGiftList();
   static void SetGiftList(std::vector<int> data);
 
+  // The meta game's "now": the local wall clock given to Use.
+  static engine::DateTime Now();
+
  private:
   static void SaveData();
   // The current record, loaded on first use.
@@ -103,6 +106,5 @@ class UserDataController {
   static void ApplyOwnedSkinRule();
   static SpinInfo& EnsureSpinInfo();
   static DailyRewardInfo& EnsureDailyReward();
-  static engine::DateTime Now();
   static engine::DateTime::Duration SinceDailyStart();
 };

@@ -55,7 +55,9 @@ TEST(ArtLibraryTest, RedAndBlueThingsDifferInShapeNotOnlyInColour) {
                                                         {"forest/gate_red", "forest/gate_blue"},
                                                         {"factory/gate_red", "factory/gate_blue"},
                                                         {"forest/slide_frame_red", "forest/slide_frame_blue"},
-                                                        {"forest/slide_leaf_red", "forest/slide_leaf_blue"}};
+                                                        {"forest/slide_leaf_red", "forest/slide_leaf_blue"},
+                                                        {"factory/slide_frame_red", "factory/slide_frame_blue"},
+                                                        {"factory/slide_leaf_red", "factory/slide_leaf_blue"}};
   for (const auto& [red, blue] : pairs) {
     SCOPED_TRACE(red);
     const Image& a = Art(red).image;

@@ -196,6 +196,49 @@ TEST_F(PrefabFixture, ABlueSlidingExitPartsItsLeavesForTheKeyedBlueBallOnly) {
   EXPECT_FLOAT_EQ(gap(), 0.52f);
 }
 
+// The factory pieces are the forest ones with other art: an instance's own
+// size still reaches sprite and collider, and the steel exit still opens only
+// for its keyed ball.
+TEST_F(PrefabFixture, FactoryPiecesKeepTheirForestBehaviourUnderSteelArt) {
+  Place(R"([
+    {"prefab": "FactoryGround", "name": "ground", "position": [0, -20], "set": {"TerrainBlock": {"size": [30, 2]}}},
+    {"prefab": "FactoryWall", "name": "wall", "position": [40, 0], "set": {"TerrainBlock": {"size": [1.5, 9]}}},
+    {"prefab": "FactoryLedge", "name": "ledge", "position": [60, 0], "set": {"TerrainBlock": {"size": [5, 0.6]}}},
+    {"prefab": "FactoryRedExit", "name": "exit", "position": [0, -0.5]}
+  ])");
+  struct Case {
+    const char* name;
+    const char* sprite;
+    Vec2 size;
+  };
+  for (const Case& c : {Case{"ground", "factory/ground", {30, 2}}, Case{"wall", "factory/wall", {1.5f, 9}},
+                        Case{"ledge", "factory/platform", {5, 0.6f}}}) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& go = Find(c.name);
+    EXPECT_EQ(go.GetComponent<engine::SpriteRenderer>()->sprite.name(), c.sprite);
+    EXPECT_EQ(go.GetComponent<engine::SpriteRenderer>()->size, c.size);
+    EXPECT_EQ(go.GetComponent<engine::BoxCollider2D>()->size(), c.size);
+    EXPECT_EQ(go.layer, engine::PhysicsLayers::kGround);
+  }
+  engine::Transform& exit = Find("exit").transform();
+  for (const char* part : {"Left", "Right"})
+    EXPECT_EQ(exit.Find(part)->gameObject().GetComponent<engine::SpriteRenderer>()->sprite.name(), "factory/slide_leaf_red");
+  EXPECT_EQ(exit.Find("Frame")->gameObject().GetComponent<engine::SpriteRenderer>()->sprite.name(),
+            "factory/slide_frame_red");
+
+  Ball red = Still("Red", {-6.0f, -1.0f});
+  Frames(1);
+  PutBall(red, {0.0f, -1.0f});
+  Frames(2);
+  EXPECT_FALSE(level->isRedGateOpen()) << "no key, no entry";
+  PutBall(red, {-6.0f, -1.0f});
+  keys->CollectKey("Red", {});
+  PutBall(red, {0.0f, -1.0f});
+  EXPECT_TRUE(level->isRedGateOpen());
+  Frames(70);
+  EXPECT_FLOAT_EQ(exit.Find("Right")->localPosition().x, 0.78f) << "the leaves slide into the bulkhead's sides";
+}
+
 // Level 3's cage, seen close up (100 pixels a unit): two captives behind the
 // bars, and the keys of both colours in their locks without covering them or
 // the balls that stand inside.

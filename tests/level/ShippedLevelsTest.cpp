@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "player/Config.h"
 #include "player/UserDataController.h"
+#include "rewards/MissionPopup.h"
 #include "ui/popups/MenuPopupController.h"
 #include "ui/popups/WinPopup.h"
 #include "ui/scenes/MenuScene.h"
@@ -25,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGameLevels = 40;    // the level scenes of assets/scenes
+constexpr int kGameLevels = 43;    // the level scenes of assets/scenes
 constexpr int kPopupFrames = 200;  // the win popup has paid and grown its buttons
 
 // The game's assets with `levels` level scenes: the real folder for all of
@@ -70,6 +71,22 @@ class ShippedLevelsTest : public ::testing::TestWithParam<int> {
     play->GetComponent<engine::ui::Button>()->onClick.Invoke();
   }
 
+  // Nothing new to play: PLAY loads no level but opens the level select on the
+  // page of the last shipped level, which plays from there.
+  void PlayOpensTheLevelSelectAndItsLastShippedLevelPlays() {
+    PressPlay();
+    EXPECT_FALSE(FramesToLevel()) << "no level loads by itself";
+    MissionPopup* levels = MenuPopupController::Instance()->missionPopup.get();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_TRUE(levels->gameObject().activeSelf());
+    MissionItem& cell = *levels->itemList[static_cast<size_t>((last() - 1) % MissionPopup::kPageSize)];
+    ASSERT_EQ(cell.level(), last());
+    ASSERT_TRUE(cell.passedObj->activeSelf());
+    cell.toggle->OnPointerClick({});
+    ASSERT_TRUE(FramesToLevel()) << game->scenes().lastError();
+    EXPECT_EQ(loaded, std::vector<int>{last()}) << "the last shipped level again";
+  }
+
   ScratchDir scratch;
   std::unique_ptr<engine::Engine> game;
   std::vector<int> loaded;
@@ -109,7 +126,7 @@ TEST_P(ShippedLevelsTest, ALevelThatIsNotShippedPlaysTheNearestShippedOne) {
   }
 }
 
-TEST_P(ShippedLevelsTest, WinningTheLastLevelOffersNoNextLevelAndPlayReplaysItWithoutLoweringTheRecord) {
+TEST_P(ShippedLevelsTest, WinningTheLastLevelOffersNoNextLevelAndPlayOpensTheLevelSelectWithoutLoweringTheRecord) {
   ReachLevel(last());
   UserDataController::SetLevelWin(last(), 5);
   OpenMenu();
@@ -122,9 +139,7 @@ TEST_P(ShippedLevelsTest, WinningTheLastLevelOffersNoNextLevelAndPlayReplaysItWi
 
   popup->Close();
   game->StepFrames(40);
-  PressPlay();
-  ASSERT_TRUE(FramesToLevel()) << game->scenes().lastError();
-  EXPECT_EQ(loaded, std::vector<int>{last()}) << "the last shipped level again";
+  PlayOpensTheLevelSelectAndItsLastShippedLevelPlays();
   EXPECT_EQ(UserDataController::GetCurrentLevel(), last() + 1) << "a level added later stays reached";
 }
 
@@ -164,13 +179,11 @@ TEST_P(ShippedLevelsTest, ALevelSceneAfterAGapInTheRunIsNotShipped) {
   EXPECT_FALSE(popup->nextLevelButton->gameObject().activeSelf()) << "the level past the gap is not offered";
 }
 
-TEST_P(ShippedLevelsTest, PlayWithARecordFarBeyondTheShippedLevelsReplaysTheLastOne) {
+TEST_P(ShippedLevelsTest, PlayWithARecordFarBeyondTheShippedLevelsOffersTheLevelSelect) {
   UserDataController::ForceUpdateLevel();  // every level unlocked: the record says 75
   OpenMenu();
   game->StepFrames(2);
-  PressPlay();
-  ASSERT_TRUE(FramesToLevel()) << game->scenes().lastError();
-  EXPECT_EQ(loaded, std::vector<int>{last()});
+  PlayOpensTheLevelSelectAndItsLastShippedLevelPlays();
   EXPECT_EQ(UserDataController::GetCurrentLevel(), 75);
 }
 

@@ -24,8 +24,9 @@ namespace {
 
 class SkinExpiredPopupTest : public SceneFileFixture {
  protected:
-  // Level 7 replayed from level 8: no level skin, no first-win bonus to count.
-  static constexpr int kWon = 7;
+  // Level 6 replayed from level 8: no level skin, no first-win bonus to count,
+  // and no daily gift over the offer (a win of level 7 brings that).
+  static constexpr int kWon = 6;
   static constexpr int kCurrent = 8;
 
   SkinExpiredPopupTest() {
@@ -124,6 +125,19 @@ TEST_F(SkinExpiredPopupTest, ACoinSkinIsBoughtAtTheCoinTabsPriceAndTheTrialIsOve
 
   OpenMenu(true);
   EXPECT_FALSE(Offered()) << "bought: nothing to offer after the next win";
+}
+
+TEST_F(SkinExpiredPopupTest, EnterPressesTheCoinPriceFirst) {
+  UserDataController::DemoSkin("1");
+  OpenMenu(true);
+  ASSERT_TRUE(Offered());
+  UserDataController::UpdateCoin(Catalogue().CoinPrice(0));
+  for (bool down : {true, false}) {
+    engine::Input(engine).Push(engine::InputEvent::KeyChange(engine::Key::Enter, down));
+    Frames(1);
+  }
+  EXPECT_TRUE(UserDataController::IsSkinUnlock("1"));
+  EXPECT_FALSE(UserDataController::IsDemoSkin());
 }
 
 TEST_F(SkinExpiredPopupTest, TooFewCoinsBuyNothingAndOfferCoinsForAnAd) {

@@ -16,6 +16,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "player/UserDataController.h"
+#include "level/LoadSceneController.h"
 #include "rewards/RewardsRegistration.h"
 #include "rewards/SkinData.h"
 #include "rewards/SkinPopup.h"
@@ -35,7 +36,14 @@ class SkinPopupTest : public SceneFileFixture {
 
   SkinPopupTest() {
     FreshPlayer();
-    RecordLoadsOf({"Level 1", "Level 7", "Level 29", "Level 30"});
+    // Every level a catalogue skin may wait for counts as shipped; loading one is recorded.
+    for (int level = 1; level <= SkinData::kLastLevel; ++level) {
+      const std::string name = LoadSceneController::LevelSceneName(level);
+      engine.scenes().RegisterScene(name, [this, name](engine::Scene&, std::string&) {
+        loaded.push_back(name);
+        return true;
+      });
+    }
     InstallServices(true);
   }
   // A new record; the owned-skin rule back on, which a reset clears.
@@ -308,6 +316,10 @@ TEST_F(SkinPopupTest, ALevelSkinWaitsForItsLevelThenIsHadForAnAd) {
     EXPECT_EQ(Shown(rescue.getItButton), c.reached);
     if (!c.reached) {
       EXPECT_EQ(rescue.levelTxt->text, "UNLOCK AT LV.30");
+      rescue.unlockByLevelButton->onClick.Invoke();  // off to play toward it
+      Frames(8);
+      EXPECT_EQ(loaded, Names{"Level 29"});
+      loaded.clear();
     }
     EXPECT_FALSE(UserDataController::IsSkinUnlock("17")) << "never without the ad";
   }
@@ -378,7 +390,7 @@ TEST_F(SkinPopupTest, TheGridScrollsAndFitsItsRowsToTheWindowsWidth) {
   const struct {
     int width;
     size_t columns;
-  } cases[] = {{1280, 4}, {960, 2}, {1680, 6}};
+  } cases[] = {{1280, 4}, {960, 3}, {1680, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
     FreshPlayer();

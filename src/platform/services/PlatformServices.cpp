@@ -8,12 +8,15 @@
 #include "platform/services/SystemClock.h"
 #include "platform/services/curl/CurlHttpClient.h"
 #include "platform/services/InterfaceReachability.h"
+#include "platform/services/LocalNotificationService.h"
 #include "platform/services/LocalReviewClient.h"
+#include "platform/services/LogNotificationPresenter.h"
 #include "platform/services/LocalReviewService.h"
 #include "platform/services/LogUrlOpener.h"
 #include "platform/services/MainThreadDispatcher.h"
 #include "platform/services/ReviewSheetView.h"
 #include "platform/services/WorkerThread.h"
+#include "platform/services/dbus/DbusNotificationPresenter.h"
 #include "platform/services/sdl/SdlUrlOpener.h"
 
 namespace engine {
@@ -27,6 +30,11 @@ std::unique_ptr<IReachability> DefaultReachability(bool offline) {
 std::unique_ptr<IUrlOpener> DefaultUrlOpener(bool quiet) {
   if (quiet) return std::make_unique<LogUrlOpener>();
   return std::make_unique<sdl::SdlUrlOpener>();
+}
+
+std::unique_ptr<INotificationPresenter> DefaultPresenter(bool headless) {
+  if (headless) return std::make_unique<LogNotificationPresenter>();
+  return std::make_unique<dbus::DbusNotificationPresenter>("Twinroll");
 }
 
 // Settings were checked by FromSettings; options made in code fall back to the defaults.
@@ -59,7 +67,10 @@ PlatformServices::PlatformServices(PlatformServicesOptions options)
           HttpRemoteConfig::Options{options.remoteConfigUrl, options.offline, options.remoteConfigLimits},
           options.httpClients ? std::move(options.httpClients) : DefaultHttpClients(), dispatcher_, clock_)),
       messaging_(std::make_unique<LocalMessaging>(options.dataDir, dispatcher_)),
-      waitForFetches_(options.headless) {}
+      waitForFetches_(options.headless),
+      notifications_(std::make_unique<LocalNotificationService>(
+          options.notificationFile, options.notificationPresenter ? std::move(options.notificationPresenter)
+                                                                  : DefaultPresenter(options.headless))) {}
 
 PlatformServices::~PlatformServices() {
   ads_.reset();  // joins the ads thread, whose handlers post here
@@ -98,6 +109,7 @@ void PlatformServices::Tick(double now) {
   messaging_->Poll(now);
   if (waitForFetches_) remoteConfig_->WaitForFetch();
   dispatcher_->RunPending();
+  notifications_->Deliver(clock_.Now());
 }
 
 void PlatformServices::CreateOverlays(Engine& engine) {

@@ -17,7 +17,9 @@ class IRemoteConfig;
 class LocalMessaging;
 class SystemClock;
 class IReviewClient;
+class IClock;
 class LocalAdNetwork;
+class LocalNotificationService;
 class LocalReviewService;
 class MainThreadDispatcher;
 struct Settings;
@@ -56,6 +58,8 @@ class PlatformServices final : public ServicesPhase {
   // A new review manager of the in-app review service.
   std::unique_ptr<IReviewClient> CreateReviewClient();
   LocalReviewService& localReview() { return *review_; }
+  // The local notifications; what falls due is shown at the start of a frame.
+  LocalNotificationService& notifications() { return *notifications_; }
   IRemoteConfig& remoteConfig();
   HttpRemoteConfig& httpRemoteConfig() { return *remoteConfig_; }
   IMessaging& messaging();
@@ -84,6 +88,7 @@ class PlatformServices final : public ServicesPhase {
   std::unique_ptr<HttpRemoteConfig> remoteConfig_;
   std::unique_ptr<LocalMessaging> messaging_;
   bool waitForFetches_ = false;  // headless: a fetch lands on a fixed frame
+  std::unique_ptr<LocalNotificationService> notifications_;
 };
 
 // The Application's factory: the services the settings ask for, installed in

@@ -1,6 +1,7 @@
 #include "platform/services/PlatformServicesOptions.h"
 
 #include "platform/app/Settings.h"
+#include "platform/services/LocalNotificationService.h"
 #include "platform/services/Url.h"
 #include "platform/storage/DataDirectory.h"
 
@@ -19,6 +20,8 @@ std::optional<PlatformServicesOptions> PlatformServicesOptions::FromSettings(con
   }
   options.offline = settings.offline;
   options.headless = settings.headless;
+  if (const std::filesystem::path dir = DataDirectory::Resolve(settings.dataDir); !dir.empty())
+    options.notificationFile = dir / LocalNotificationService::kFileName;
   if (!settings.storeHost.empty()) options.storeHost = settings.storeHost;
   if (!settings.packageId.empty()) options.packageId = settings.packageId;
   if (!StoreListing::Make(options.storeHost, options.packageId, error)) return std::nullopt;

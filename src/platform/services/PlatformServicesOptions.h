@@ -7,6 +7,7 @@
 #include "platform/services/AdNetworkMode.h"
 #include "platform/services/HttpRemoteConfig.h"
 #include "platform/services/IClock.h"
+#include "platform/services/INotificationPresenter.h"
 #include "platform/services/IReachability.h"
 #include "platform/services/IUrlOpener.h"
 #include "platform/services/IWorker.h"
@@ -40,6 +41,10 @@ struct PlatformServicesOptions {
   std::unique_ptr<IWorker> adWorker{};  // the ads network's thread
   std::unique_ptr<IReachability> reachability{};
   std::unique_ptr<IUrlOpener> urlOpener{};
+  // The local notifications' schedule file; empty keeps it in memory.
+  std::filesystem::path notificationFile{};
+  // Null: the desktop's notification service with a window, a log line headless.
+  std::unique_ptr<INotificationPresenter> notificationPresenter{};
   HttpRemoteConfig::ClientFactory httpClients{};  // one client per fetch; empty: libcurl
   const IClock* clock = nullptr;                  // non-owning, outlives the services; null: the system clock
 

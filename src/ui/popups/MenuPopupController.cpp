@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/app/Engine.h"
+#include "platform/object/WeakCall.h"
 
 void MenuPopupController::Awake() {
   SceneInstance<MenuPopupController>::Claim(*this);
@@ -57,23 +58,52 @@ void MenuPopupController::ShowNotEnoughCoinPopup(Action callback) {
                            [&](NotEnoughCoinPopup& popup) { popup.Initialized(std::move(callback)); });
 }
 
-void MenuPopupController::ShowSpinPopup() { Open(spinPopup, WhenOpen::Ignore); }
-
-void MenuPopupController::ShowPurchaseSuccessDoubleValue(PurchaseType type, int64_t value, Action complete) {
-  Open<PurchaseSuccessPopupWithDoubleValue>(
-      purchaseSuccessPopupWithDoubleValue, WhenOpen::Ignore,
-      [&](PurchaseSuccessPopupWithDoubleValue& popup) { popup.Initialized(type, value, std::move(complete)); });
+void MenuPopupController::ShowSpinPopup() {
+  Open<SpinPopup>(spinPopup, WhenOpen::Ignore, [](SpinPopup& popup) { popup.Initialized(); });
 }
 
-void MenuPopupController::ShowMissionPopup() { Open(missionPopup, WhenOpen::Ignore); }
+void MenuPopupController::ShowPurchaseSuccessDoubleValue(PurchaseType type, int64_t value, Action complete) {
+  PurchaseSuccessPopupWithDoubleValue* popup = purchaseSuccessPopupWithDoubleValue.get();
+  if (!popup) return;
+  QueuedReward reward{type, value, std::move(complete)};
+  if (popup->gameObject().activeSelf() || !_queuedRewards.empty()) {
+    _queuedRewards.push_back(std::move(reward));
+    return;
+  }
+  OpenDoubleValue(std::move(reward));
+}
+
+void MenuPopupController::OpenDoubleValue(QueuedReward reward) {
+  PurchaseSuccessPopupWithDoubleValue* popup = purchaseSuccessPopupWithDoubleValue.get();
+  if (!popup) return;
+  popup->closeCompleteAction = engine::WeakCall(*this, [](MenuPopupController& self) { self.OpenNextQueuedReward(); });
+  Open<PurchaseSuccessPopupWithDoubleValue>(
+      purchaseSuccessPopupWithDoubleValue, WhenOpen::Reopen,
+      [&](PurchaseSuccessPopupWithDoubleValue& p) { p.Initialized(reward.type, reward.value, std::move(reward.complete)); });
+}
+
+void MenuPopupController::OpenNextQueuedReward() {
+  if (_queuedRewards.empty()) return;
+  QueuedReward next = std::move(_queuedRewards.front());
+  _queuedRewards.pop_front();
+  OpenDoubleValue(std::move(next));
+}
+
+void MenuPopupController::ShowMissionPopup() {
+  Open<MissionPopup>(missionPopup, WhenOpen::Ignore, [](MissionPopup& popup) { popup.Initialized(); });
+}
 
 void MenuPopupController::ShowRatingPopup() {
   Open<RatingPopup>(ratingPopup, WhenOpen::Ignore, [](RatingPopup& popup) { popup.Initialized(); });
 }
 
-void MenuPopupController::ShowDailyGiftPopup() { Open(dailyGiftPopup, WhenOpen::Ignore); }
+void MenuPopupController::ShowDailyGiftPopup() {
+  Open<DailyGiftPopup>(dailyGiftPopup, WhenOpen::Ignore, [](DailyGiftPopup& popup) { popup.Initialized(); });
+}
 
-void MenuPopupController::ShowGiftPopup() { Open(giftPopup, WhenOpen::Ignore); }
+void MenuPopupController::ShowGiftPopup() {
+  Open<GiftPopup>(giftPopup, WhenOpen::Ignore, [](GiftPopup& popup) { popup.Initialized(); });
+}
 
 void MenuPopupController::ShowQuitPopup() {
   Open<QuitPopup>(quitPopup, WhenOpen::Ignore, [](QuitPopup& popup) { popup.Initialized(); });

@@ -1,13 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "core/SceneInstance.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Ref.h"
+#include "rewards/DailyGiftPopup.h"
+#include "rewards/GiftPopup.h"
+#include "rewards/MissionPopup.h"
 #include "rewards/SkinExpiredPopup.h"
 #include "rewards/SkinPopup.h"
+#include "rewards/SpinPopup.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/CongratsPopup.h"
 #include "ui/popups/NotEnoughCoinPopup.h"
@@ -36,12 +41,12 @@ class MenuPopupController final : public PopupController {
   engine::Ref<PurchaseSuccessPopup> purchaseSuccessPopup;
   engine::Ref<SkinExpiredPopup> skinExpiredPopup;
   engine::Ref<NotEnoughCoinPopup> notEnoughCoinPopup;
-  engine::Ref<BasePopup> spinPopup;
+  engine::Ref<SpinPopup> spinPopup;
   engine::Ref<PurchaseSuccessPopupWithDoubleValue> purchaseSuccessPopupWithDoubleValue;
-  engine::Ref<BasePopup> missionPopup;
+  engine::Ref<MissionPopup> missionPopup;
   engine::Ref<RatingPopup> ratingPopup;
-  engine::Ref<BasePopup> dailyGiftPopup;
-  engine::Ref<BasePopup> giftPopup;
+  engine::Ref<DailyGiftPopup> dailyGiftPopup;
+  engine::Ref<GiftPopup> giftPopup;
   engine::Ref<QuitPopup> quitPopup;
 
   // The first manager created in the scene; null in a scene without one.
@@ -60,6 +65,8 @@ class MenuPopupController final : public PopupController {
   void ShowSkinExpired();
   void ShowNotEnoughCoinPopup(Action callback);
   void ShowSpinPopup();
+  // While that popup is open a further reward waits for it to close, then opens:
+  // two gifts of one day are both paid, each once.
   void ShowPurchaseSuccessDoubleValue(PurchaseType type, int64_t value, Action complete);
   void ShowMissionPopup();
   void ShowRatingPopup();
@@ -75,4 +82,13 @@ class MenuPopupController final : public PopupController {
   bool BackWithNoPopup() override;
 
  private:
+  struct QueuedReward {
+    PurchaseType type;
+    int64_t value;
+    Action complete;
+  };
+  void OpenDoubleValue(QueuedReward reward);
+  void OpenNextQueuedReward();
+
+  std::deque<QueuedReward> _queuedRewards;
 };

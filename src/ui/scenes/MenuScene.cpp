@@ -125,8 +125,16 @@ void MenuScene::PlayBalls(void (BallAnimationMenu::*play)()) {
   if (blue) (blue.get()->*play)();
 }
 
+// Past the last shipped level there is nothing new to play: the level select
+// offers the levels there are instead.
 void MenuScene::OnStart() {
   UiSounds::PlayClick();
+  MenuPopupController* popups = MenuPopupController::Instance();
+  if (UserDataController::GetCurrentLevel() > LoadSceneController::LastLevel(engine()) && popups &&
+      popups->missionPopup) {
+    popups->ShowMissionPopup();
+    return;
+  }
   StartLevel();
 }
 

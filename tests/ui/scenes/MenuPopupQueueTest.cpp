@@ -23,12 +23,12 @@ class MenuPopupQueueTest : public PopupFixture {
   MenuPopupQueueTest() : menu(Manager<MenuPopupController>()) {
     MenuScene::firstTime = false;
     menu.winPopup = &Stacked<WinPopup>("Win");
-    menu.spinPopup = &Stacked("Spin");
+    menu.spinPopup = &Stacked<SpinPopup>("Spin");
     menu.skinExpiredPopup = &Stacked<SkinExpiredPopup>("Expired");
     menu.congratsPopup = &Stacked<CongratsPopup>("Congrats");
     menu.ratingPopup = &Stacked<RatingPopup>("Rating");
-    menu.dailyGiftPopup = &Stacked("Daily");
-    menu.giftPopup = &Stacked("Gift");
+    menu.dailyGiftPopup = &Stacked<DailyGiftPopup>("Daily");
+    menu.giftPopup = &Stacked<GiftPopup>("Gift");
     bottomRight = &Element("BottomRight", canvas, {0, 0}, {10, 10}).gameObject().AddComponent<CanvasGroup>();
     // Two level skins, and a coin skin whose number is a won level's: only the first counts.
     catalogue.skins = {{"21", UnlockSkinType::Level, 12, LocationType::Rescue},
