@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a clean build costs: CPU seconds of a clean build of the default preset in a
 # scratch folder (no compiler cache), the lines of C++ it built, and the preprocessed
-# size of the translation units (without precompiled headers). docs/building.md says
-# how to read the figures.
+# size of each source file (without precompiled headers or unity files).
+# docs/building.md says how to read the figures.
 #   scripts/build-cost.sh [build-folder] [jobs]     (defaults: build/cost, nproc)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,13 +59,23 @@ def preprocessed(entry):
         return entry["file"], -1
     return entry["file"], r.stdout.count("\n")
 
-entries = [e for e in json.load(open(db)) if e["file"].endswith(".cpp")]
+# A unity file stands for the sources it includes: each is counted on its own, with
+# the unity file's command, so the figures compare with a build without unity files.
+def sources(entry):
+    if "/Unity/unity_" not in entry["file"]:
+        return [entry] if entry["file"].endswith(".cpp") else []
+    included = re.findall(r'#include "([^"]+\.cpp)"', open(entry["file"]).read())
+    return [dict(entry, file=f, command=entry["command"].replace(entry["file"], f)) for f in included]
+
+compiles = [e for e in json.load(open(db))
+            if re.search(r"\.(cpp|cxx)$", e["file"]) and "cmake_pch" not in e["file"]]
+entries = [s for e in compiles for s in sources(e)]
 with ThreadPoolExecutor(jobs) as pool:
     counts = sorted(pool.map(preprocessed, entries), key=lambda c: -c[1])
 root = os.getcwd() + "/"
 values = sorted(c for _, c in counts)
-print(f"translation units: {len(counts)}; preprocessed lines, median {values[len(values) // 2]}, "
-      f"total {sum(values)}")
+print(f"compiler runs: {len(compiles)}; source files: {len(counts)}; preprocessed lines of a "
+      f"source file, median {values[len(values) // 2]}, total {sum(values)}")
 for f, c in counts[:10]:
     print(f"  {c:8d}  {f.replace(root, '')}")
 EOF
