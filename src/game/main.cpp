@@ -8,6 +8,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/ExitCode.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/system/Process.h"
 #include "services/GameServices.h"
 #include "ui/widgets/ControlNames.h"
 
@@ -47,7 +48,11 @@ int Run(int argc, char** argv) {
     const GamePlayController* level = GamePlayController::Instance();
     return std::string(GameStateName(level ? level->gameState() : GameState::None));
   });
-  return app.Run();
+  const int exitCode = app.Run();
+  // A closed window ends the process at once: everything is on disk already,
+  // and nothing may wait on the sound device, a worker or the network.
+  if (!settings.headless) engine::EndProcess(exitCode);
+  return exitCode;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTween.h"
 
@@ -24,8 +25,32 @@ float TouchControls::Cover() const {
   return std::clamp((height - top) / height, 0.0f, 1.0f);
 }
 
+float TouchControls::SizeFactor() const {
+  const engine::ui::Canvas* canvas = gameObject().GetComponentInParent<engine::ui::Canvas>();
+  if (!canvas) return 1.0f;
+  const engine::ui::Canvas& root = canvas->rootCanvas();
+  const engine::Vec2 screen = root.renderingDisplaySize();
+  const float reference = std::min(root.referenceResolution.x, root.referenceResolution.y);
+  const float scale = root.scale();
+  if (reference <= 0.0f || scale <= 0.0f) return 1.0f;
+  return std::min(screen.x, screen.y) / reference / scale;
+}
+
+void TouchControls::FitToShortSide() {
+  engine::ui::RectTransform* rect = GetComponent<engine::ui::RectTransform>();
+  if (!rect) return;
+  const float factor = SizeFactor();
+  const engine::Vec2 parent = rect->ParentSize();
+  const engine::Vec2 stretched = parent / factor;  // scaled by factor, it covers the parent again
+  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect->sizeDelta = stretched - parent;
+  rect->SetAnchoredPosition({0.0f, 0.0f});
+  transform().SetLocalScale({factor, factor, 1.0f});
+}
+
 void TouchControls::Start() {
   // The band's place on the screen needs the interface laid out once.
+  FitToShortSide();
   engine::ui::Ui(engine()).Layout();
   Show(engine::Input(engine()).lastInputKind() == engine::InputKind::Touch, true);
 }
@@ -33,6 +58,7 @@ void TouchControls::Start() {
 void TouchControls::Update() {
   const bool touch = engine::Input(engine()).lastInputKind() == engine::InputKind::Touch;
   if (touch != _shown) Show(touch, false);
+  FitToShortSide();
   // A resize moves the band's edge on the screen.
   if (rig) rig->bottomCover = Cover();
 }

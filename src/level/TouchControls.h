@@ -13,6 +13,11 @@
 // which is what shows them again. While they show, the camera rig counts the
 // band they stand in as covered (CameraFollow::bottomCover), so the framing
 // keeps the ball and the level's floor above them.
+//
+// The buttons keep their size against the screen's short side whatever the
+// window's shape: the component's own object (stretched over the screen) is
+// scaled by the short side's share of the canvas's reference height over the
+// canvas's scale, and sized so that it still covers the screen exactly.
 class TouchControls final : public engine::Component {
   TR_COMPONENT(TouchControls)
 
@@ -30,6 +35,8 @@ class TouchControls final : public engine::Component {
   bool shown() const { return _shown; }
   // The band's share of the screen's height (0 while hidden).
   float Cover() const;
+  // How much the buttons are scaled beyond the canvas (1 on a 16:9 screen).
+  float SizeFactor() const;
 
  protected:
   void Start() override;
@@ -37,6 +44,7 @@ class TouchControls final : public engine::Component {
 
  private:
   void Show(bool show, bool instant);
+  void FitToShortSide();
 
   bool _shown = true;
 };

@@ -193,6 +193,31 @@ TEST_F(LevelScene, TheControlsKeepTheirCornersAtEveryScreenSize) {
   }
 }
 
+// Every window shape keeps the pads at their share of the screen's short side
+// (128 of 720), the band the camera counts as covered with them, and the pads
+// in their corners.
+TEST_F(LevelScene, TheTouchControlsKeepTheirSizeAgainstTheShortSideAtEveryShape) {
+  auto* controls = engine.scenes().activeScene().FindObjectOfType<TouchControls>();
+  ASSERT_TRUE(controls && controls->rig && controls->shown());
+  struct Size {
+    int width, height;
+  };
+  for (const Size s : {Size{1280, 720}, Size{800, 600}, Size{2560, 1080}, Size{320, 180}, Size{1000, 1000}}) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    engine::Input(engine).Push(InputEvent::ScreenSize(s.width, s.height));
+    engine.StepFrames(2);
+    const float shortSide = static_cast<float>(std::min(s.width, s.height));
+    engine::Vec2 c[4];
+    level->moveLeft->GetComponent<engine::ui::RectTransform>()->GetScreenCorners(c);
+    EXPECT_NEAR(c[1].x - c[0].x, shortSide * 128.0f / 720.0f, 0.5f);
+    EXPECT_NEAR(c[0].x, shortSide * 24.0f / 720.0f, 0.5f) << "in its corner";
+    EXPECT_NEAR(c[0].y, static_cast<float>(s.height) - shortSide * 24.0f / 720.0f, 0.5f);
+    level->jump->GetComponent<engine::ui::RectTransform>()->GetScreenCorners(c);
+    EXPECT_NEAR(c[1].x, static_cast<float>(s.width) - shortSide * 24.0f / 720.0f, 0.5f);
+    EXPECT_NEAR(controls->rig->bottomCover, 152.0f / 720.0f * shortSide / static_cast<float>(s.height), 1e-3f);
+  }
+}
+
 // The touch controls fade out at the first key or pad press and come back at
 // the first touch; while they show, the camera rig counts their band (24 +
 // 128 of the 720 units) as covered, and the key still works the hidden button.

@@ -390,7 +390,7 @@ TEST_F(SkinPopupTest, TheGridScrollsAndFitsItsRowsToTheWindowsWidth) {
   const struct {
     int width;
     size_t columns;
-  } cases[] = {{1280, 4}, {960, 3}, {1680, 5}};
+  } cases[] = {{1280, 4}, {1680, 5}, {960, 4}};  // 4:3 keeps the whole 1280-unit layout, scaled down
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
     FreshPlayer();

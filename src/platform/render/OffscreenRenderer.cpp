@@ -16,6 +16,7 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 int OffscreenRenderer::width() const { return target_->width(); }
 int OffscreenRenderer::height() const { return target_->height(); }
 void OffscreenRenderer::Draw(Engine& engine) { target_->canvas().DrawScenes(engine, width(), height()); }
+void OffscreenRenderer::DrawAsWindow(Engine& engine) { target_->canvas().DrawWindow(engine, width(), height()); }
 Image OffscreenRenderer::ReadPixels() const { return target_->ReadPixels(); }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class SoftwareTarget;
 }
 
 // A picture target in memory that needs no display: screenshots, tests and
-// benchmarks draw the scenes into it exactly as the window would at that size.
+// benchmarks draw the scenes into it exactly as the window would at that size
+// (a portrait size: with DrawAsWindow).
 class OffscreenRenderer {
  public:
   // Null with a one-line message when the size is not positive or a font is missing.
@@ -21,7 +22,10 @@ class OffscreenRenderer {
 
   int width() const;
   int height() const;
+  // The whole target shows the scenes.
   void Draw(Engine& engine);
+  // As a window of the target's size shows them: a portrait one letterboxed.
+  void DrawAsWindow(Engine& engine);
   Image ReadPixels() const;
 
  private:

@@ -13,6 +13,13 @@ std::optional<Image> Screenshot(Engine& engine, int width, int height, std::stri
   return target->ReadPixels();
 }
 
+std::optional<Image> WindowScreenshot(Engine& engine, int width, int height, std::string& error) {
+  auto target = OffscreenRenderer::Create(width, height, error);
+  if (!target) return std::nullopt;
+  target->DrawAsWindow(engine);
+  return target->ReadPixels();
+}
+
 std::optional<Image> MessageScreenshot(const std::string& message, int width, int height, std::string& error) {
   auto target = sdl::SoftwareTarget::Create(width, height, error);
   if (!target) return std::nullopt;

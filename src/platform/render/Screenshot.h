@@ -16,6 +16,11 @@ inline constexpr int kScreenshotHeight = 720;
 // message when the target or the fonts cannot be made.
 std::optional<Image> Screenshot(Engine& engine, int width, int height, std::string& error);
 
+// As a window of that size shows the scenes: a portrait window shows the game
+// letterboxed in its 4:3 game area (GameArea). Lay the interface out for the
+// game area's size first (the input system's screen size).
+std::optional<Image> WindowScreenshot(Engine& engine, int width, int height, std::string& error);
+
 // The full-screen message a window shows instead of a scene that failed to
 // load, drawn offscreen the same way.
 std::optional<Image> MessageScreenshot(const std::string& message, int width, int height, std::string& error);

@@ -14,6 +14,7 @@ void Canvas::Fields(data::FieldVisitor& f) {
   f("overrideSorting", overrideSorting);
   f("scaleMode", scaleMode);
   f("referenceResolution", referenceResolution);
+  f("screenMatchMode", screenMatchMode);
   f("matchWidthOrHeight", matchWidthOrHeight);
   f("scaleFactor", scaleFactor);
 }
@@ -41,6 +42,8 @@ float Canvas::ScaleFor(Vec2 screen) const {
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return std::max(scaleFactor, 1e-4f);
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
     return 1.0f;
+  if (screenMatchMode == ScreenMatchMode::Expand)
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   // Log space, so halfway between "twice as wide" and "half as tall" is 1.
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   const float logWidth = std::log2(screen.x / referenceResolution.x);
@@ -79,5 +82,10 @@ void Canvas::OnDisable() { Ui(engine()).Remove(*this); }
 
 std::span<const std::pair<int64_t, std::string_view>> engine::data::EnumNames<engine::ui::CanvasScaleMode>::values() {
   static constexpr std::pair<int64_t, std::string_view> kNames[] = {{0, "ConstantPixelSize"}, {1, "ScaleWithScreenSize"}};
+  return kNames;
+}
+
+std::span<const std::pair<int64_t, std::string_view>> engine::data::EnumNames<engine::ui::ScreenMatchMode>::values() {
+  static constexpr std::pair<int64_t, std::string_view> kNames[] = {{0, "MatchWidthOrHeight"}, {1, "Expand"}};
   return kNames;
 }

@@ -15,12 +15,21 @@ enum class CanvasScaleMode {
   ScaleWithScreenSize = 1,  // the reference resolution stretched to the screen
 };
 
+// How ScaleWithScreenSize fits the reference resolution to the screen.
+enum class ScreenMatchMode {
+  MatchWidthOrHeight = 0,  // a blend of the two fits, by matchWidthOrHeight
+  Expand = 1,              // by the limiting side: the whole reference area always shows
+};
+
 // A screen-space surface for interface elements. A root canvas (no canvas
 // above it) covers the screen: its Transform is placed at the screen's middle
 // and scaled so one canvas unit is scale() pixels, y up, so every element's
 // world position is its screen pixel. With ScaleWithScreenSize the scale
 // blends, in log space, between fitting the reference width (match 0) and
-// the reference height (match 1).
+// the reference height (match 1), or with screenMatchMode Expand fits the
+// limiting side, so the canvas is never smaller than the reference in either
+// direction: corner elements stay in their corners and a centred panel of the
+// reference size fits any screen shape.
 //
 // Canvases draw and take pointers in sortingOrder (higher on top, then in
 // hierarchy order inside one canvas). A canvas under another shares its
@@ -35,6 +44,7 @@ class Canvas final : public Component {
   bool overrideSorting = false;
   CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution{1920.0f, 1080.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.5f;
   float scaleFactor = 1.0f;  // ConstantPixelSize
 
@@ -67,5 +77,10 @@ class Canvas final : public Component {
 
 template <>
 struct engine::data::EnumNames<engine::ui::CanvasScaleMode> {
+  static std::span<const std::pair<int64_t, std::string_view>> values();
+};
+
+template <>
+struct engine::data::EnumNames<engine::ui::ScreenMatchMode> {
   static std::span<const std::pair<int64_t, std::string_view>> values();
 };

@@ -56,6 +56,36 @@ TEST_F(LayoutTest, AnchorsAndPivotsPlaceElementsAtEveryWindowSize) {
   }
 }
 
+// Expand fits the limiting side: the canvas holds the whole reference area at
+// every shape, one way exactly, so a corner badge stays in its corner and a
+// centred panel of the reference size stays whole.
+TEST_F(LayoutTest, ExpandScalesByTheLimitingSide) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+  canvas.screenMatchMode = ScreenMatchMode::Expand;
+  canvas.referenceResolution = {1280, 720};
+  RectTransform& badge = Element("Badge", canvas, {-40, -40}, {200, 100}, {1, 1}, {1, 1}, {1, 1});
+  RectTransform& panel = Element("Panel", canvas, {0, 0}, {1280, 720});
+  struct Size {
+    int width, height;
+    float scale;
+  };
+  for (const Size s : {Size{1280, 720, 1.0f}, Size{800, 600, 0.625f}, Size{2560, 1080, 1.5f}, Size{320, 180, 0.25f},
+                       Size{1000, 1000, 0.78125f}}) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    Resize(s.width, s.height);
+    const float k = s.scale, w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    EXPECT_NEAR(canvas.scale(), k, 1e-5f);
+    ExpectCorners(badge, {w - 240 * k, 40 * k}, {w - 40 * k, 140 * k});
+    Vec2 c[4];
+    panel.GetScreenCorners(c);
+    EXPECT_GE(c[3].x, -0.01f);
+    EXPECT_GE(c[3].y, -0.01f);
+    EXPECT_LE(c[1].x, w + 0.01f);
+    EXPECT_LE(c[1].y, h + 0.01f);
+  }
+}
+
 TEST_F(LayoutTest, ChildrenFollowTheirParentsRectangle) {
   Canvas& canvas = MakeCanvas("Canvas");
   RectTransform& parent = Element("Parent", canvas, {0, 0}, {400, 200});

@@ -109,11 +109,17 @@ void SdlInputSource::SyncScreen(SDL_Window* window, SDL_Renderer* renderer) {
   if (pw == width_ && ph == height_) return;
   width_ = pw;
   height_ = ph;
-  Push(InputEvent::ScreenSize(pw, ph));
+  area_ = GameArea::Of(pw, ph);
+  Push(InputEvent::ScreenSize(area_.width, area_.height));
 }
 
+// Pixels of the game area: a letterboxed window's bars lie outside it.
 Vec2 SdlInputSource::FromWindow(int x, int y) const {
-  return {static_cast<float>(x) * pixelsPerPoint_.x, static_cast<float>(y) * pixelsPerPoint_.y};
+  return FromTarget({static_cast<float>(x) * pixelsPerPoint_.x, static_cast<float>(y) * pixelsPerPoint_.y});
+}
+
+Vec2 SdlInputSource::FromTarget(Vec2 pixel) const {
+  return {pixel.x - static_cast<float>(area_.x), pixel.y - static_cast<float>(area_.y)};
 }
 
 void SdlInputSource::Handle(const SDL_Event& e) {
@@ -173,7 +179,7 @@ void SdlInputSource::HandleWheel(const SDL_MouseWheelEvent& e) {
 }
 
 void SdlInputSource::HandleFinger(const SDL_TouchFingerEvent& e) {
-  const Vec2 at{e.x * static_cast<float>(width_), e.y * static_cast<float>(height_)};
+  const Vec2 at = FromTarget({e.x * static_cast<float>(width_), e.y * static_cast<float>(height_)});
   if (e.type == SDL_FINGERDOWN) {
     // The lowest free id, so replays and logs read 1, 2, ... whatever SDL numbers.
     int id = 1;

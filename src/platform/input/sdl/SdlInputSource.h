@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/input/InputEvent.h"
+#include "platform/render/GameArea.h"
 
 namespace engine {
 class InputSystem;
@@ -15,7 +16,8 @@ namespace engine::sdl {
 
 // Turns SDL's keyboard, mouse, touch and game controller events into the
 // input system's events. Positions become pixels of the render target (the
-// window's points times its HiDPI scale; fingers from their 0..1 range).
+// window's points times its HiDPI scale; fingers from their 0..1 range),
+// counted from the game area's corner; the screen is the game area (GameArea).
 // Auto-repeated keys and the mouse events SDL makes up from touches are
 // dropped; losing focus releases whatever was held, since the key-ups would
 // never come.
@@ -41,6 +43,7 @@ class SdlInputSource {
 
   void Push(const InputEvent& e);
   Vec2 FromWindow(int x, int y) const;
+  Vec2 FromTarget(Vec2 pixel) const;
   void HandleMouseButton(const SDL_MouseButtonEvent& e);
   void HandleWheel(const SDL_MouseWheelEvent& e);
   void HandleFinger(const SDL_TouchFingerEvent& e);
@@ -57,6 +60,7 @@ class SdlInputSource {
   Vec2 pixelsPerPoint_{1.0f, 1.0f};
   int width_ = 0;
   int height_ = 0;
+  GameArea area_;
 };
 
 }  // namespace engine::sdl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/GameArea.h"
 #include "platform/render/TextureLibrary.h"
 #include "platform/render/sdl/SoftwareQuads.h"
 
@@ -48,6 +49,18 @@ void SdlCanvas::Clear(Color color) {
 void SdlCanvas::DrawScenes(Engine& engine, int width, int height) {
   frame_.Build(engine, width, height);
   DrawFrame(frame_);
+}
+
+// A portrait window shows the game in its game area; the clear, which ignores
+// the viewport, paints the bars in the scene's backdrop colour.
+void SdlCanvas::DrawWindow(Engine& engine, int width, int height) {
+  const GameArea area = GameArea::Of(width, height);
+  if (!area.letterboxed(height)) return DrawScenes(engine, width, height);
+  frame_.Build(engine, area.width, area.height);
+  const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+  SDL_RenderSetViewport(renderer_, &viewport);
+  DrawFrame(frame_);
+  SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void SdlCanvas::DrawFrame(const RenderFrame& frame) {

@@ -28,6 +28,8 @@ class SdlCanvas {
   static std::unique_ptr<SdlCanvas> Create(SDL_Renderer* renderer, std::string& error);
 
   void DrawScenes(Engine& engine, int width, int height);
+  // As a window of that size shows the scenes: in its game area (GameArea).
+  void DrawWindow(Engine& engine, int width, int height);
   void DrawFrame(const RenderFrame& frame);
   void DrawMessage(const std::string& text, int width, int height);
 

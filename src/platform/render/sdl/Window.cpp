@@ -15,7 +15,14 @@ Ptr<SDL_Renderer> CreateRenderer(SDL_Window* window) {
 
 }  // namespace
 
+void Window::ApplyHints() {
+  // The click that focuses the window also presses what is under the pointer:
+  // otherwise every button wants two clicks after switching windows.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
 std::unique_ptr<Window> Window::Create(const std::string& title, int width, int height, std::string& error) {
+  ApplyHints();
   std::unique_ptr<Window> w(new Window());
   if (!w->video_.ok()) {
     error = std::string("cannot open a window (try --headless): ") + SDL_GetError();
@@ -60,6 +67,10 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: ReportFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: ReportFocus(false); break;
+    // Restored is not always focused: a window manager may keep the focus elsewhere.
+    case SDL_WINDOWEVENT_RESTORED:
+      ReportFocus((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0);
+      break;
     default: break;
   }
 }
@@ -83,7 +94,7 @@ void Window::OutputSize(int& width, int& height) const {
 void Window::PresentScenes(Engine& engine) {
   int w, h;
   OutputSize(w, h);
-  canvas_->DrawScenes(engine, w, h);
+  canvas_->DrawWindow(engine, w, h);
   SDL_RenderPresent(renderer_.get());
 }
 

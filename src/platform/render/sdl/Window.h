@@ -16,10 +16,13 @@ class InputSystem;
 namespace engine::sdl {
 
 // A resizable desktop window with its renderer. F11 toggles desktop
-// fullscreen; closing the window sets closeRequested.
+// fullscreen; closing the window sets closeRequested. The click that focuses
+// the window counts as a click.
 class Window {
  public:
   static std::unique_ptr<Window> Create(const std::string& title, int width, int height, std::string& error);
+  // SDL's settings for our windows; Create applies them first.
+  static void ApplyHints();
 
   // Window events are handled here; input events go to the attached input system.
   void PollEvents();
