@@ -112,31 +112,31 @@ void TutorialGamePlay::ShowStep2() {
 }
 
 void TutorialGamePlay::OnChangeClick() {
-  if (_phase != Phase::Switch) return;
-  _phase = Phase::Jump;
-  SetOverlay(false);
-  SetShown(step2.get(), false);
-  RunAfter(kStep3Delay, &TutorialGamePlay::MoveStep3);
+  LeavePanel(Phase::Switch, step2.get(), kStep3Delay, &TutorialGamePlay::MoveStep3);
 }
 
-void TutorialGamePlay::MoveStep3() {
-  if (_phase != Phase::Jump) return;
-  SetOverlay(true);
-  ShowOnly(step3.get());
-}
+void TutorialGamePlay::MoveStep3() { ShowPanel(Phase::Jump, step3.get()); }
 
 void TutorialGamePlay::OnJumpClick() {
-  if (_phase != Phase::Jump) return;
-  _phase = Phase::RedHome;
-  SetOverlay(false);
-  SetShown(step3.get(), false);
-  RunAfter(kStep4Delay, &TutorialGamePlay::MoveStep4);
+  LeavePanel(Phase::Jump, step3.get(), kStep4Delay, &TutorialGamePlay::MoveStep4);
 }
 
-void TutorialGamePlay::MoveStep4() {
-  if (_phase != Phase::RedHome) return;
+void TutorialGamePlay::MoveStep4() { ShowPanel(Phase::RedHome, step4.get()); }
+
+// The press the panel of `at` asks for: the overlay lifts, and the next
+// panel shows after `delay`.
+void TutorialGamePlay::LeavePanel(Phase at, engine::GameObject* panel, double delay, void (TutorialGamePlay::*next)()) {
+  if (_phase != at) return;
+  _phase = static_cast<Phase>(static_cast<int>(at) + 1);
+  SetOverlay(false);
+  SetShown(panel, false);
+  RunAfter(delay, next);
+}
+
+void TutorialGamePlay::ShowPanel(Phase at, engine::GameObject* panel) {
+  if (_phase != at) return;
   SetOverlay(true);
-  ShowOnly(step4.get());
+  ShowOnly(panel);
 }
 
 // Red is home: the lesson is over and the level goes on to its win.

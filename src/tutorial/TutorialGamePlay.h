@@ -69,6 +69,8 @@ class TutorialGamePlay final : public engine::Component {
   void OnRedOpenDoor();
   void OnMoveCamera();
   void OnEndMoveCamera();
+  void LeavePanel(Phase at, engine::GameObject* panel, double delay, void (TutorialGamePlay::*next)());
+  void ShowPanel(Phase at, engine::GameObject* panel);
 
   void ShowOnly(engine::GameObject* panel);
   void SetOverlay(bool on);
