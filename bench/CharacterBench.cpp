@@ -10,14 +10,13 @@
 // physics layer's share); own_allocs_per_frame, the difference. Steady: 0.
 // Turning: only the dust copies allocate (a new object each); spins do not.
 //
-// Allocations are counted by replacing the global operator new for this
-// program; only the code inside an AllocationCount is counted.
+// Allocations are counted by the program's own allocator (AllocationCounter.h);
+// only the code inside an AllocationCount is counted.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
+
+#include "AllocationCounter.h"
 
 #include "characters/CharacterController.h"
 #include "platform/app/Engine.h"
@@ -25,39 +24,6 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<int64_t> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-// Counts the heap allocations made between its construction and Stop().
-class AllocationCount {
- public:
-  AllocationCount() : start_(g_allocations.load()) { g_counting = true; }
-  int64_t Stop() {
-    g_counting = false;
-    return g_allocations.load() - start_;
-  }
-
- private:
-  int64_t start_;
-};
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -147,7 +113,7 @@ struct AllocationTally {
   int64_t updates = 0, casts = 0, frames = 0;
 
   void Updates(BallLevel& level) {
-    AllocationCount count;
+    bench::AllocationCount count;
     level.UpdateBalls();
     updates += count.Stop();
     ++frames;
@@ -155,7 +121,7 @@ struct AllocationTally {
   void Casts(BallLevel& level) {
     for (BenchMovement* ball : level.balls) {
       const engine::Bounds2D box = ball->GetComponent<engine::CircleCollider2D>()->bounds();
-      AllocationCount count;
+      bench::AllocationCount count;
       benchmark::DoNotOptimize(level.world.BoxCast(box.center, {box.size.x - 0.1f, box.size.y}, 0.0f,
                                                    {0.0f, -1.0f}, 0.1f, ball->groundAndPlatformLayers));
       casts += count.Stop();

@@ -8,7 +8,9 @@
 void LightReceiver::LightTrigger() {
   if (!isReceiveLight) OnLightReceive.Invoke();
   isReceiveLight = true;
+  // Lit every frame: the pending call is pushed back, not made anew.
   engine::Invoker& invoker = engine().invoker();
+  if (invoker.Reschedule(*this, "LightInActive", kLitTime)) return;
   invoker.CancelInvoke(*this);
   invoker.Invoke(*this, "LightInActive", kLitTime, engine::WeakCall(*this, &LightReceiver::LightInActive));
 }

@@ -35,12 +35,9 @@ void Engine::InstallServices(std::unique_ptr<ServicesPhase> services) {
   if (!services_) services_ = std::move(services);
 }
 
-void Engine::RunHooks(const std::vector<std::function<void()>>& hooks) {
-  // By index and by copy: a hook may add hooks.
-  for (size_t i = 0; i < hooks.size(); ++i) {
-    const std::function<void()> hook = hooks[i];
-    hook();
-  }
+void Engine::RunHooks(const FrameHooks::List& hooks) {
+  // By index, in place: a hook may add hooks, which run in this pass too.
+  for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
 }
 
 // The frame, phase by phase. Replays depend on this order: change it only

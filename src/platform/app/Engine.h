@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -43,11 +44,13 @@ class ServicesPhase {
 };
 
 // Extension points of the frame for the program around the engine (the window)
-// and for tests. Each runs in registration order.
+// and for tests. Each runs in registration order. Deques: a hook may add hooks
+// while it runs, and adding never moves the running one.
 struct FrameHooks {
-  std::vector<std::function<void()>> input;  // device events, queued before the input system applies them
-  std::vector<std::function<void()>> render;
-  std::vector<std::function<void()>> endOfFrame;  // after destroys and audio, before a scene load
+  using List = std::deque<std::function<void()>>;
+  List input;  // device events, queued before the input system applies them
+  List render;
+  List endOfFrame;  // after destroys and audio, before a scene load
 };
 
 struct EngineOptions {
@@ -109,8 +112,18 @@ class Engine {
   // As the components last heard it.
   bool hasFocus() const { return hasFocus_; }
 
+  // Camera::Main's last answer and what it depends on; see Camera.cpp.
+  struct MainCameraCache {
+    Ref<Object> camera;
+    bool found = false;  // false: there was none
+    const Scene* cameraScene = nullptr;
+    const Scene* activeScene = nullptr;
+    uint64_t cameraChanges = ~uint64_t{0};
+  };
+  MainCameraCache& mainCameraCache() { return mainCamera_; }
+
  private:
-  static void RunHooks(const std::vector<std::function<void()>>& hooks);
+  static void RunHooks(const FrameHooks::List& hooks);
   void FocusPhase();
   void FixedStep();
   void InputPhase();
@@ -136,6 +149,7 @@ class Engine {
   std::unique_ptr<ui::UiSystem> ui_;
   std::unique_ptr<ServicesPhase> services_;
   std::weak_ptr<AudioMixer> audioOutput_;
+  MainCameraCache mainCamera_;
   SceneManager scenes_;  // last: scenes are torn down while the schedulers still exist
 };
 

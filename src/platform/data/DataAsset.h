@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/data/Asset.h"
-#include "platform/object/Component.h"  // TR_COMPONENT, which TR_DATA_ASSET reuses
+#include "platform/object/Component.h"  // TR_TYPE_NAME, which TR_DATA_ASSET reuses
 
 namespace engine::data {
 
@@ -27,4 +27,4 @@ class DataAsset : public Asset {
 }  // namespace engine::data
 
 // Declares the registered type name of a data asset class, as TR_COMPONENT does for components.
-#define TR_DATA_ASSET(Type) TR_COMPONENT(Type)
+#define TR_DATA_ASSET(Type) TR_TYPE_NAME(Type)

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
+
+#include <type_traits>
 
 #include "platform/object/Object.h"
 #include "platform/object/Ref.h"
@@ -23,6 +26,10 @@ class FieldVisitor;
 // before it is freed. The scene calls these; game code never does.
 class Component : public Object {
  public:
+  // The frame passes a class overrides; the scene walks each pass over only
+  // the live components that have it.
+  enum Pass : unsigned { kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4, kAllPasses = 7 };
+
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
@@ -44,6 +51,8 @@ class Component : public Object {
   // The component as a renderer, or null: the one downcast that the frame's
   // passes make for every component, so it goes without dynamic_cast.
   virtual Renderer2D* AsRenderer2D() { return nullptr; }
+  // Set by TR_COMPONENT from the class's own overrides; every pass without it.
+  virtual unsigned Passes() const { return kAllPasses; }
   // Declares the editor fields, by their data-file names, to a visitor.
   virtual void Fields(data::FieldVisitor&) {}
 
@@ -71,15 +80,38 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool onEnableCalled_ = false;
+  uint64_t order_ = 0;  // place in its scene's passes: creation order
 };
+
+// The passes T overrides: &T::Update names Component's own unless some class
+// on the way to T declares one.
+template <class T, class Fixed, class Upd, class Late>
+constexpr unsigned PassesOverridden() {
+  using Hook = void (Component::*)();
+  return (std::is_same_v<Fixed, Hook> ? 0u : Component::kFixedUpdatePass) |
+         (std::is_same_v<Upd, Hook> ? 0u : Component::kUpdatePass) |
+         (std::is_same_v<Late, Hook> ? 0u : Component::kLateUpdatePass);
+}
 
 }  // namespace engine
 
-// Declares the registered type name of a component class.
-#define TR_COMPONENT(Type)                                      \
+// Declares the registered type name of a class (components and data assets).
+#define TR_TYPE_NAME(Type)                                      \
  public:                                                        \
   static constexpr const char* kTypeName = #Type;               \
   const char* TypeName() const override { return kTypeName; }   \
   const void* TypeId() const override { return &kTypeName; }    \
                                                                 \
+ private:
+
+// Declares the registered type name of a component class and the frame passes
+// it overrides.
+#define TR_COMPONENT(Type)                                                                          \
+  TR_TYPE_NAME(Type)                                                                                \
+ public:                                                                                            \
+  unsigned Passes() const override {                                                                \
+    return ::engine::PassesOverridden<Type, decltype(&Type::FixedUpdate), decltype(&Type::Update), \
+                                      decltype(&Type::LateUpdate)>();                              \
+  }                                                                                                 \
+                                                                                                    \
  private:

@@ -21,7 +21,10 @@ GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent) {
 }
 
 void Scene::Register(Component& c) {
-  if (dynamic_cast<Transform*>(&c) == nullptr) behaviours_.push_back(&c);
+  if (dynamic_cast<Transform*>(&c) == nullptr) {
+    behaviours_.push_back(&c);
+    c.order_ = nextOrder_++;
+  }
   GameObject& go = c.gameObject();
   if (constructing()) {
     if (pendingWake_.empty() || pendingWake_.back().get() != &go) pendingWake_.emplace_back(go);
@@ -48,10 +51,32 @@ void Scene::Wake(GameObject& go) {
 void Scene::SetComponentLive(Component& c, bool live) {
   if (live && !c.onEnableCalled_) {
     c.onEnableCalled_ = true;
+    SetInPasses(c, true);
     c.OnEnable();
   } else if (!live && c.onEnableCalled_) {
     c.onEnableCalled_ = false;
+    SetInPasses(c, false);
     c.OnDisable();
+  }
+}
+
+void Scene::SetInPasses(Component& c, bool live) {
+  if (c.order_ == 0) return;  // a Transform: no passes
+  const unsigned passes = c.Passes();
+  for (auto [pass, list] : {std::pair{Component::kFixedUpdatePass, &fixedUpdates_},
+                            std::pair{Component::kUpdatePass, &updates_},
+                            std::pair{Component::kLateUpdatePass, &lateUpdates_}}) {
+    if (!(passes & pass)) continue;
+    auto& items = list->items;
+    const auto at = std::lower_bound(items.begin(), items.end(), c.order_,
+                                     [](const Component* a, uint64_t order) { return a->order_ < order; });
+    const bool present = at != items.end() && *at == &c;
+    if (live == present) continue;
+    if (live)
+      items.insert(at, &c);
+    else
+      items.erase(at);
+    ++list->changes;
   }
 }
 
@@ -73,19 +98,20 @@ void Scene::EndConstruction() {
 }
 
 void Scene::RunPendingStarts() {
-  std::vector<Ref<Component>> waiting;
+  // Compacted in place (no list per call); by index: Start may grow the list.
+  size_t kept = 0;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Ref<Component> ref = pendingStart_[i];  // copied: Start may grow the list
+    const Ref<Component> ref = pendingStart_[i];
     Component* c = ref.get();
     if (!c || c->started_ || c->IsDestroying()) continue;
     if (!c->isActiveAndEnabled()) {
-      waiting.push_back(ref);  // starts when it is first enabled
+      pendingStart_[kept++] = ref;  // starts when it is first enabled
       continue;
     }
     c->started_ = true;
     c->Start();
   }
-  pendingStart_ = std::move(waiting);
+  pendingStart_.resize(kept);
 }
 
 template <class F>
@@ -98,9 +124,30 @@ void Scene::ForEachLive(F&& call) {
   }
 }
 
-void Scene::FixedUpdate() { ForEachLive([](Component& c) { c.FixedUpdate(); }); }
-void Scene::Update() { ForEachLive([](Component& c) { c.Update(); }); }
-void Scene::LateUpdate() { ForEachLive([](Component& c) { c.LateUpdate(); }); }
+// As ForEachLive over the components of one pass: those that enable, disable
+// or are made during the pass are seen exactly as a walk over all would see
+// them, in creation order.
+void Scene::Walk(PassList& list, void (*call)(Component&)) {
+  const uint64_t end = nextOrder_;  // made during the pass: the next one
+  for (size_t i = 0; i < list.items.size();) {
+    Component* c = list.items[i];
+    const uint64_t order = c->order_;
+    if (order >= end) break;
+    const uint64_t changes = list.changes;
+    if (c->started_ && !c->IsDestroying() && c->isActiveAndEnabled()) call(*c);
+    if (list.changes == changes) {
+      ++i;
+      continue;
+    }
+    i = static_cast<size_t>(std::upper_bound(list.items.begin(), list.items.end(), order,
+                                             [](uint64_t o, const Component* a) { return o < a->order_; }) -
+                            list.items.begin());
+  }
+}
+
+void Scene::FixedUpdate() { Walk(fixedUpdates_, [](Component& c) { c.FixedUpdate(); }); }
+void Scene::Update() { Walk(updates_, [](Component& c) { c.Update(); }); }
+void Scene::LateUpdate() { Walk(lateUpdates_, [](Component& c) { c.LateUpdate(); }); }
 
 // Rare, so a cast over every component beats a registry to keep in step.
 void Scene::ApplicationFocus(bool hasFocus) {
@@ -152,6 +199,8 @@ void Scene::FlushDestroys() {
     }
   }
   std::erase_if(behaviours_, [](Component* c) { return c->IsDestroying(); });
+  for (PassList* list : {&fixedUpdates_, &updates_, &lateUpdates_})
+    if (std::erase_if(list->items, [](Component* c) { return c->IsDestroying(); }) > 0) ++list->changes;
   for (auto& go : objects_) {
     Transform* parent = go->transform().parent();
     if (go->IsDestroying() && parent && !parent->gameObject().IsDestroying()) std::erase(parent->children_, &go->transform());
@@ -181,7 +230,14 @@ void Scene::MoveRootTo(GameObject& root, Scene& destination) {
     objects_.erase(it);
     go->scene_ = &destination;
     for (auto& c : go->components_) {
-      if (std::erase(behaviours_, c.get()) > 0) destination.behaviours_.push_back(c.get());
+      if (std::erase(behaviours_, c.get()) > 0) {
+        // Last in the destination's passes, as in its list of behaviours.
+        const bool live = c->onEnableCalled_;
+        if (live) SetInPasses(*c, false);
+        destination.behaviours_.push_back(c.get());
+        c->order_ = destination.nextOrder_++;
+        if (live) destination.SetInPasses(*c, true);
+      }
       if (c->awoken_ && !c->started_) destination.pendingStart_.emplace_back(*c);
     }
   }

@@ -82,10 +82,21 @@ class Scene {
   template <class F>
   void ForEachLive(F&& call);
 
+  // The live (OnEnable heard) components that override one pass, in creation
+  // order; `changes` counts edits, so a pass notices its list moved under it.
+  struct PassList {
+    std::vector<Component*> items;  // non-owning; left at OnDisable, before the free
+    uint64_t changes = 0;
+  };
+  void SetInPasses(Component& c, bool live);
+  void Walk(PassList& list, void (*call)(Component&));
+
   Engine& engine_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> behaviours_;    // non-owning, in creation order; null once freed
+  PassList fixedUpdates_, updates_, lateUpdates_;
+  uint64_t nextOrder_ = 1;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingWake_;
   std::vector<Ref<Object>> destroyQueue_;

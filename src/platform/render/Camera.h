@@ -22,9 +22,16 @@ class Camera : public Component {
 
   Viewport ViewportFor(int width, int height) const;
 
+  Camera();
+
   // The camera that renders: the first enabled one of the active scene, then
-  // of the objects kept across loads. Null when there is none.
+  // of the objects kept across loads. Null when there is none. Kept until a
+  // camera is made, enabled or disabled, or the active scene changes.
   static Camera* Main(Engine& engine);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

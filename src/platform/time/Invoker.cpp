@@ -30,19 +30,37 @@ bool Invoker::IsInvoking(const Component& owner, const std::string& method) cons
                      [&](const Call& c) { return !c.cancelled && Matches(c.owner, owner, c.method, method); });
 }
 
+bool Invoker::Reschedule(const Component& owner, const std::string& method, float delay) {
+  if (running_) return false;
+  const auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) {
+    return !c.cancelled && c.rate <= 0.0f && Matches(c.owner, owner, c.method, method);
+  });
+  if (it == calls_.end()) return false;
+  it->due = time_.time() + std::max(0.0f, delay);
+  std::rotate(it, it + 1, calls_.end());  // last, where a new call would be
+  return true;
+}
+
 void Invoker::Update() {
   const double now = time_.time();
+  running_ = true;
   // Calls added while running wait for the next frame, as a delay of 0 means "next frame".
   const size_t count = calls_.size();
   for (size_t i = 0; i < count; ++i) {
     if (calls_[i].cancelled || !calls_[i].owner || calls_[i].due > now + 1e-9) continue;
-    auto call = calls_[i].call;  // the vector may grow during the call
-    if (calls_[i].rate > 0.0f)
+    // Out of the vector, which may grow during the call: a one-off call is
+    // moved (it is done with), a repeating one copied.
+    std::function<void()> call;
+    if (calls_[i].rate > 0.0f) {
+      call = calls_[i].call;
       calls_[i].due += calls_[i].rate;
-    else
+    } else {
+      call = std::move(calls_[i].call);
       calls_[i].cancelled = true;
+    }
     call();
   }
+  running_ = false;
   std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
 }
 

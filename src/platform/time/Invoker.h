@@ -22,6 +22,11 @@ class Invoker {
   // An empty method name cancels every call of the owner.
   void CancelInvoke(const Component& owner, const std::string& method = {});
   bool IsInvoking(const Component& owner, const std::string& method = {}) const;
+  // As cancelling the owner's pending one-off call of method and invoking it
+  // again after delay, keeping its function (nothing allocated): for calls
+  // pushed back every frame. False, changing nothing, when there is no such
+  // call or the calls are running.
+  bool Reschedule(const Component& owner, const std::string& method, float delay);
 
   void Update();
   size_t pendingCount() const { return calls_.size(); }
@@ -36,6 +41,7 @@ class Invoker {
     bool cancelled = false;
   };
   std::vector<Call> calls_;
+  bool running_ = false;
   const Time& time_;
 };
 

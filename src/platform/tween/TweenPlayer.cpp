@@ -199,8 +199,11 @@ void TweenPlayer::ResolveEnd(TweenRecord& r) {
 
 void TweenPlayer::LockSequence(TweenRecord& seq) {
   TweenExtras& x = seq.Extras();
-  std::stable_sort(x.items.begin(), x.items.end(),
-                   [](const SequenceItem& a, const SequenceItem& b) { return a.at < b.at; });
+  // A stable insertion sort in place: std::stable_sort asks the heap for a
+  // buffer at every start, and a sequence holds a handful of items.
+  const auto earlier = [](const SequenceItem& a, const SequenceItem& b) { return a.at < b.at; };
+  for (auto it = x.items.begin(); it != x.items.end(); ++it)
+    std::rotate(std::upper_bound(x.items.begin(), it, *it, earlier), it, it + 1);
   seq.duration = SequenceEnd(seq);
   x.timeline = -1.0f;
 }

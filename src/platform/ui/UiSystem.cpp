@@ -26,10 +26,10 @@ void UiSystem::Remove(Canvas& canvas) {
 
 void UiSystem::Layout() {
   int index = 0;
-  // A copy: nothing in the pass should change the list, but a stale entry must not bite.
-  const std::vector<Ref<Canvas>> canvases = canvases_;
-  for (const Ref<Canvas>& ref : canvases) {
-    Canvas* canvas = ref.get();
+  // By index, each entry read afresh: nothing in the pass should change the
+  // list, but a stale entry must not bite.
+  for (size_t i = 0; i < canvases_.size(); ++i) {
+    Canvas* canvas = canvases_[i].get();
     if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
     canvas->PlaceOnScreen();
     Fit(canvas->transform());
@@ -49,8 +49,12 @@ void UiSystem::Visit(Transform& node, int order, int& index, const ClipRect& cli
   if (!go.activeInHierarchy() || go.IsDestroying()) return;
   if (const Canvas* canvas = go.GetComponent<Canvas>(); canvas && canvas->overrideSorting) order = canvas->sortingOrder;
   if (const RectTransform* rect = go.GetComponent<RectTransform>()) rect->Layout();
-  for (LayoutGroup* group : go.GetComponents<LayoutGroup>()) group->SetLayout();
-  for (const auto& c : go.components()) {
+  // By index over the object's own list, no copies: the pass runs every frame.
+  const auto& components = go.components();
+  for (size_t i = 0; i < components.size(); ++i)
+    if (auto* group = dynamic_cast<LayoutGroup*>(components[i].get()); group && !group->IsDestroying())
+      group->SetLayout();
+  for (const auto& c : components) {
     Renderer2D* renderer = c->AsRenderer2D();
     if (!renderer || renderer->space() != RenderSpace::Screen) continue;
     renderer->sortingLayer = order;
@@ -59,7 +63,9 @@ void UiSystem::Visit(Transform& node, int order, int& index, const ClipRect& cli
   }
   // A mask clips what is under it, not its own pictures.
   ClipRect inner = clip;
-  for (const RectMask* mask : go.GetComponents<RectMask>()) inner = inner.Intersect(mask->ScreenRect());
+  for (const auto& c : components)
+    if (const auto* mask = dynamic_cast<const RectMask*>(c.get()); mask && !mask->IsDestroying())
+      inner = inner.Intersect(mask->ScreenRect());
   for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), order, index, inner);
 }
 

@@ -107,6 +107,20 @@ TEST_F(FramePhaseTest, OneFrameRunsItsPhasesInOrder) {
   EXPECT_EQ(log, expected);
 }
 
+// Hooks run in place: one that adds many (the list grows under it) still
+// runs to its end, and the added ones run in the same pass, once.
+TEST_F(FramePhaseTest, AHookMayAddHooksWhileItRuns) {
+  const std::string tag = "adder done";
+  engine.hooks().render.push_back([this, tag] {
+    for (int i = 0; i < 64; ++i) engine.hooks().render.push_back([this] { log.push_back("added"); });
+    engine.hooks().render.push_back([] {});
+    log.push_back(tag);  // its own captures, read after the list grew
+  });
+  engine.Step();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "adder done"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "added"), 64);
+}
+
 TEST_F(FramePhaseTest, EveryFixedStepReportsItsContactsBeforeTheNext) {
   GameObject& probe = Probe();
   engine.StepFrames(3);

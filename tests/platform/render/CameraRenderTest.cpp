@@ -63,6 +63,32 @@ TEST_F(CameraRenderTest, ACameraKeptAcrossLoadsRendersWhenTheSceneHasNone) {
   EXPECT_TRUE(Near(Shot().At(0, 0), kRed));
 }
 
+// The answer is kept between calls: each change must still reach it at once.
+TEST_F(CameraRenderTest, TheMainCameraFollowsEveryChangeAtOnce) {
+  Camera& second = scene.CreateGameObject("Second").AddComponent<Camera>();
+  Camera& third = scene.CreateGameObject("Third").AddComponent<Camera>();
+  Camera& kept = engine.scenes().persistentScene().CreateGameObject("Kept").AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(engine), camera);
+  Destroy(camera->gameObject());  // marked only: freed at the frame's end
+  EXPECT_EQ(Camera::Main(engine), &second);
+  second.SetEnabled(false);
+  EXPECT_EQ(Camera::Main(engine), &third);
+  second.SetEnabled(true);
+  EXPECT_EQ(Camera::Main(engine), &second);
+  second.gameObject().SetActive(false);
+  third.gameObject().SetActive(false);
+  EXPECT_EQ(Camera::Main(engine), &kept);
+  Camera& made = scene.CreateGameObject("Made").AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(engine), &made);
+  engine.Step();
+  EXPECT_EQ(Camera::Main(engine), &made);
+  kept.SetEnabled(false);
+  made.SetEnabled(false);
+  EXPECT_EQ(Camera::Main(engine), nullptr);
+  kept.SetEnabled(true);
+  EXPECT_EQ(Camera::Main(engine), &kept);
+}
+
 TEST_F(CameraRenderTest, ViewportMapsWorldToPixelsAndBack) {
   const Viewport view = camera->ViewportFor(kWidth, kHeight);
   EXPECT_FLOAT_EQ(view.pixelsPerUnit(), 10.0f);

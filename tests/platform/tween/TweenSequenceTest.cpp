@@ -60,6 +60,20 @@ TEST_F(TweenSequence, InsertAndPrependPlaceItemsOnTheTimeline) {
   EXPECT_EQ(log_, (Events{"prepended done", "a start", "b start", "b done", "a done"}));
 }
 
+// Items placed out of time order run in time order; those at one time in the
+// order they were placed.
+TEST_F(TweenSequence, ItemsRunInTimeOrderAndTiesInPlacementOrder) {
+  engine::Sequence seq = tweens().CreateSequence();
+  seq.InsertCallback(0.3f, Log("c1"))
+      .InsertCallback(0.1f, Log("a1"))
+      .InsertCallback(0.3f, Log("c2"))
+      .InsertCallback(0.2f, Log("b"))
+      .InsertCallback(0.1f, Log("a2"))
+      .InsertCallback(0.3f, Log("c3"));
+  Seconds(0.5f);
+  EXPECT_EQ(log_, (Events{"a1", "a2", "b", "c1", "c2", "c3"}));
+}
+
 TEST_F(TweenSequence, RestartLoopsReplayFromTheStartAndRefireCallbacks) {
   engine::Transform& t = MakeObject();
   int calls = 0;

@@ -1,0 +1,81 @@
+// What a player pays: frames 300-600 of each level's winning replay, played
+// headless as the replay tests play it, so every element, both balls, the
+// interface and the input of the script do their real work between physics
+// steps (a loop of bare steps keeps the physics data hot and reads about three
+// times too cheap). Counters: frame_us (mean wall time of those frames),
+// allocs_per_frame (heap allocations in them, counted by the benchmark's own
+// allocator), allocating_frames (how many of the 300 allocate at all: the
+// rest are steady), load_ms (the scene load of the iteration; the first is cold).
+// Saves stay in memory (no data folder): the disk is not what this measures.
+// Goal: no allocation in a steady frame. A level whose replay does not load
+// or leaves the level before frame 600 is reported as an error.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "game/GameRegistration.h"
+#include "platform/app/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+
+constexpr int kFirstFrame = 300;
+constexpr int kFrames = 300;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+void BM_ReplayFrame(benchmark::State& state) {
+  RegisterForHeadlessTools();
+  const int level = static_cast<int>(state.range(0));
+  const std::string name = "Level " + std::to_string(level);
+  const std::string replay = std::string(TWINROLL_REPLAY_DIR) + "/" + name + ".jsonl";
+  double frameSeconds = 0.0, loadSeconds = 0.0;
+  int64_t allocations = 0;
+  int allocatingFrames = 0;
+  for (auto _ : state) {
+    engine::Engine engine;
+    engine::Physics(engine);
+    std::string error;
+    if (!engine::Input(engine).PlayFile(replay, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    const auto loadStart = Clock::now();
+    if (!engine.scenes().LoadSceneNow(name)) {
+      state.SkipWithError((name + ": " + engine.scenes().lastError()).c_str());
+      return;
+    }
+    loadSeconds = Seconds(loadStart);
+    engine.StepFrames(kFirstFrame - 1);
+    allocations = 0;
+    allocatingFrames = 0;
+    double seconds = 0.0;
+    for (int i = 0; i < kFrames; ++i) {
+      bench::AllocationCount count;
+      const auto start = Clock::now();
+      engine.Step();
+      seconds += Seconds(start);
+      const int64_t made = count.Stop();
+      allocations += made;
+      allocatingFrames += made > 0 ? 1 : 0;
+    }
+    state.SetIterationTime(seconds / kFrames);
+    frameSeconds = seconds / kFrames;
+    if (engine.scenes().activeSceneName() != name) {
+      state.SkipWithError((name + ": the replay left the level before frame 600").c_str());
+      return;
+    }
+  }
+  state.counters["frame_us"] = frameSeconds * 1e6;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kFrames;
+  state.counters["allocating_frames"] = allocatingFrames;
+  state.counters["load_ms"] = loadSeconds * 1e3;
+}
+BENCHMARK(BM_ReplayFrame)->DenseRange(1, 40)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
