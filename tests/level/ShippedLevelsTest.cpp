@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGameLevels = 57;    // the level scenes of assets/scenes
+constexpr int kGameLevels = 58;    // the level scenes of assets/scenes
 constexpr int kPopupFrames = 200;  // the win popup has paid and grown its buttons
 
 // The game's assets with `levels` level scenes: the real folder for all of
