@@ -26,6 +26,7 @@
 #include "services/ServiceRegistration.h"
 #include "sound/SoundRegistration.h"
 #include "sound/recipes/SoundRecipes.h"
+#include "tutorial/TutorialRegistration.h"
 #include "ui/popups/PopupRegistration.h"
 #include "ui/scenes/SceneRegistration.h"
 #include "ui/widgets/WidgetRegistration.h"
@@ -62,6 +63,7 @@ void RegisterGameComponents() {
   RegisterSceneComponents();
   RegisterServiceComponents();
   RegisterRewardsComponents();
+  RegisterTutorialComponents();
 }
 
 void RegisterForHeadlessTools() {

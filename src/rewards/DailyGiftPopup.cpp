@@ -5,7 +5,6 @@
 #include "player/UserDataController.h"
 #include "ui/popups/ContainerZoom.h"
 #include "ui/popups/PopupButtons.h"
-#include "ui/popups/UiSounds.h"
 
 void DailyGiftPopup::Fields(engine::data::FieldVisitor& f) {
   BasePopup::Fields(f);
@@ -35,8 +34,5 @@ void DailyGiftPopup::Register() {
   if (_isInit) return;
   _isInit = true;
   ContainerZoom::Register(*this, container);
-  PopupButtons::OnClick(*this, backButton, [](DailyGiftPopup& p) {
-    UiSounds::PlayClick();
-    p.Close();
-  });
+  PopupButtons::CloseOnClick(*this, backButton);
 }

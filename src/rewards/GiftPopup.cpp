@@ -9,7 +9,6 @@
 #include "player/UserDataController.h"
 #include "ui/popups/ContainerZoom.h"
 #include "ui/popups/PopupButtons.h"
-#include "ui/popups/UiSounds.h"
 
 void GiftPopup::Fields(engine::data::FieldVisitor& f) {
   BasePopup::Fields(f);
@@ -35,10 +34,7 @@ void GiftPopup::Register() {
   if (_isInit) return;
   _isInit = true;
   ContainerZoom::Register(*this, container);
-  PopupButtons::OnClick(*this, backButton, [](GiftPopup& p) {
-    UiSounds::PlayClick();
-    p.Close();
-  });
+  PopupButtons::CloseOnClick(*this, backButton);
 }
 
 // The catalogue ordered by a fresh random key per entry (equal keys keep

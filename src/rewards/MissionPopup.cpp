@@ -8,7 +8,6 @@
 #include "rewards/ButtonLook.h"
 #include "ui/popups/ContainerZoom.h"
 #include "ui/popups/PopupButtons.h"
-#include "ui/popups/UiSounds.h"
 
 void MissionPopup::Fields(engine::data::FieldVisitor& f) {
   BasePopup::Fields(f);
@@ -32,10 +31,7 @@ void MissionPopup::Register() {
   if (_isInit) return;
   _isInit = true;
   ContainerZoom::Register(*this, container);
-  PopupButtons::OnClick(*this, closeButton, [](MissionPopup& p) {
-    UiSounds::PlayClick();
-    p.Close();
-  });
+  PopupButtons::CloseOnClick(*this, closeButton);
   PopupButtons::OnClick(*this, nextButton, [](MissionPopup& p) { p.NextPage(); });
   PopupButtons::OnClick(*this, preButton, [](MissionPopup& p) { p.PreviousPage(); });
 }

@@ -48,10 +48,7 @@ void SpinPopup::Register() {
   if (_isInit) return;
   _isInit = true;
   ContainerZoom::Register(*this, container);
-  PopupButtons::OnClick(*this, closeButton, [](SpinPopup& p) {
-    UiSounds::PlayClick();
-    p.Close();
-  });
+  PopupButtons::CloseOnClick(*this, closeButton);
   PopupButtons::OnClick(*this, adSpinButton, [](SpinPopup& p) { p.AdSpin(); });
   PopupButtons::OnClick(*this, freeSpinButton, [](SpinPopup& p) { p.FreeSpin(); });
 }

@@ -11,8 +11,20 @@ math(EXPR frames "${CMAKE_MATCH_1} + 600")
 
 set(data_dir "${WORK_DIR}/replay-${LEVEL}")
 file(REMOVE_RECURSE "${data_dir}")
-# A player who reached this level: the record's other fields keep their defaults.
-file(WRITE "${data_dir}/save.json" "{\"user_info\": {\"currentLevel\": ${LEVEL}}}\n")
+# A player who reached this level the ordinary way, lessons included: the menu's
+# lesson led into level 1 (step 1), level 1's leads on to 2, level 4's to 3 and
+# level 7's to 4. The record's other fields keep their defaults.
+if(LEVEL EQUAL 1)
+  set(tutorial_step 1)
+elseif(LEVEL LESS_EQUAL 4)
+  set(tutorial_step 2)
+elseif(LEVEL LESS_EQUAL 7)
+  set(tutorial_step 3)
+else()
+  set(tutorial_step 4)
+endif()
+file(WRITE "${data_dir}/save.json"
+     "{\"user_info\": {\"currentLevel\": ${LEVEL}, \"tutorialStep\": ${tutorial_step}}}\n")
 run_twinroll(--headless --scene "Level ${LEVEL}" --input "${REPLAY}" --frames ${frames}
              --data-dir "${data_dir}" --trace Red,Blue)
 expect_exit_code(0 "Level ${LEVEL} replay")
@@ -40,4 +52,13 @@ else()
 endif()
 if(NOT analytics MATCHES "${win_logged}")
   message(FATAL_ERROR "Level ${LEVEL}: no win logged\n${analytics}")
+endif()
+# The lessons of levels 1 and 7 ran along and the replay finished their steps
+# (red's exit in level 1, the switch button's copy in level 7).
+if(LEVEL EQUAL 1 OR LEVEL EQUAL 7)
+  math(EXPR finished "${tutorial_step} + 1")
+  file(READ "${data_dir}/save.json" saved)
+  if(NOT saved MATCHES "\"tutorialStep\": *${finished}[,}\n ]")
+    message(FATAL_ERROR "Level ${LEVEL}: the lesson's step was not finished by the replay\n${saved}")
+  endif()
 endif()

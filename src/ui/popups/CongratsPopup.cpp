@@ -59,10 +59,7 @@ void CongratsPopup::Register() {
     RefreshMenuBalls();
     p.Confirm();
   });
-  PopupButtons::OnClick(*this, skipButton, [](CongratsPopup& p) {
-    UiSounds::PlayClick();
-    p.Close();
-  });
+  PopupButtons::CloseOnClick(*this, skipButton);
 }
 
 void CongratsPopup::ShowSkin(const std::string& skin) {

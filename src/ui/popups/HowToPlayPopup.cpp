@@ -4,7 +4,6 @@
 
 #include "ui/popups/ContainerZoom.h"
 #include "ui/popups/PopupButtons.h"
-#include "ui/popups/UiSounds.h"
 #include "ui/widgets/ControlNames.h"
 
 void HowToPlayPopup::Fields(engine::data::FieldVisitor& f) {
@@ -37,8 +36,5 @@ void HowToPlayPopup::Register() {
   if (_isInit) return;
   _isInit = true;
   ContainerZoom::Register(*this, container);
-  PopupButtons::OnClick(*this, closeButton, [](HowToPlayPopup& p) {
-    UiSounds::PlayClick();
-    p.Close();
-  });
+  PopupButtons::CloseOnClick(*this, closeButton);
 }

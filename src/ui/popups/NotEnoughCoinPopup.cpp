@@ -30,10 +30,7 @@ void NotEnoughCoinPopup::Register() {
   _isInit = true;
   ContainerZoom::Register(*this, container);
   PopupButtons::OnClick(*this, adButton, [](NotEnoughCoinPopup& p) { p.WatchAd(); });
-  PopupButtons::OnClick(*this, closeButton, [](NotEnoughCoinPopup& p) {
-    UiSounds::PlayClick();
-    p.Close();
-  });
+  PopupButtons::CloseOnClick(*this, closeButton);
 }
 
 void NotEnoughCoinPopup::WatchAd() {

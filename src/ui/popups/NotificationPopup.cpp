@@ -27,10 +27,7 @@ void NotificationPopup::Register() {
   _isInit = true;
   ContainerZoom::Register(*this, container);
   if (closeButton) closeButton->onClick.RemoveAllListeners();
-  PopupButtons::OnClick(*this, xButton, [](NotificationPopup& p) {
-    UiSounds::PlayClick();
-    p.Close();
-  });
+  PopupButtons::CloseOnClick(*this, xButton);
   PopupButtons::OnClick(*this, closeButton, [](NotificationPopup& p) { p.OnAction(); });
 }
 

@@ -22,8 +22,5 @@ void QuitPopup::Register() {
     UiSounds::PlayClick();
     p.engine().RequestQuit();
   });
-  PopupButtons::OnClick(*this, noButton, [](QuitPopup& p) {
-    UiSounds::PlayClick();
-    p.Close();
-  });
+  PopupButtons::CloseOnClick(*this, noButton);
 }

@@ -22,10 +22,7 @@ void RatingPopup::Register() {
   _isInit = true;
   ContainerZoom::Register(*this, container);
   PopupButtons::OnClick(*this, rateButton, [](RatingPopup& p) { p.Rate(); });
-  PopupButtons::OnClick(*this, laterButton, [](RatingPopup& p) {
-    UiSounds::PlayClick();
-    p.Close();
-  });
+  PopupButtons::CloseOnClick(*this, laterButton);
   if (slider)
     slider->onValueChanged.AddListener(*this, [this](float value) { ShowStars(value); });
 }

@@ -7,10 +7,13 @@
 void ControlHint::Fields(engine::data::FieldVisitor& f) {
   f("format", format);
   f("label", label);
+  f("text", text);
 }
 
 void ControlHint::Awake() {
-  if (!label) label = engine::Ref<engine::TextLabel>(GetComponent<engine::TextLabel>());
+  if (label || text) return;
+  label = engine::Ref<engine::TextLabel>(GetComponent<engine::TextLabel>());
+  if (!label) text = engine::Ref<engine::ui::Text>(GetComponent<engine::ui::Text>());
 }
 
 void ControlHint::Start() { Show(engine::Input(engine()).lastInputKind()); }
@@ -22,5 +25,7 @@ void ControlHint::Update() {
 
 void ControlHint::Show(engine::InputKind kind) {
   _shown = kind;
-  if (label) label->text = ControlNames::Fill(format, kind);
+  const std::string filled = ControlNames::Fill(format, kind);
+  if (label) label->text = filled;
+  if (text) text->text = filled;
 }

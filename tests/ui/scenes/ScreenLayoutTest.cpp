@@ -10,6 +10,7 @@
 
 #include "SceneFileFixture.h"
 #include "level/GamePlayController.h"
+#include "tutorial/TutorialLevel7.h"
 #include "platform/input/InputSystem.h"
 #include "support/ButtonLayout.h"
 #include "ui/popups/GamePlayPopupController.h"
@@ -26,6 +27,8 @@ struct Screen {
   // Opens the screen on the loaded scene; returns the object whose buttons make it.
   std::function<engine::GameObject*(engine::Engine&)> open;
   bool pressable = true;  // false: a notice that closes by itself
+  // The player's tutorial step: 2 for a player at level 3, another to show a lesson.
+  int tutorialStep = 2;
 };
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
@@ -70,6 +73,16 @@ const std::vector<Screen> kScreens = {
      false},
     {"HowToPlayPopup", "Level 3",
      [](engine::Engine&) { return Level().ShowHowToPlayPopup(), Object(Level().howToPlayPopup); }},
+    // The lessons: their copies of the controls stand over the real ones, so each is a screen of its own.
+    {"MenuLesson", "Menu", [](engine::Engine& e) { return Named(e, "Tutorial"); }, true, 0},
+    {"FirstLevelLesson", "Level 1", [](engine::Engine& e) { return Named(e, "Tutorial"); }, true, 1},
+    {"SwitchLesson", "Level 7",
+     [](engine::Engine& e) {
+       engine::GameObject* lesson = Named(e, "Tutorial");
+       if (lesson) lesson->GetComponent<TutorialLevel7>()->ActiveTutorial();
+       return lesson;
+     },
+     true, 3},
 };
 
 class ScreenLayoutTest : public SceneFileFixture, public ::testing::WithParamInterface<std::tuple<Screen, WindowSize>> {
@@ -79,6 +92,8 @@ class ScreenLayoutTest : public SceneFileFixture, public ::testing::WithParamInt
   void SetUp() override {
     InstallServices(true);
     ReachLevel(3);
+    while (UserDataController::GetTutorialStep() < std::get<0>(GetParam()).tutorialStep)
+      UserDataController::SetFinishStep();
   }
   // A finger on the screen: the level shows its touch controls.
   void Touch() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/render/TextLabel.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "ui/widgets/ControlHint.h"
 #include "ui/widgets/ControlNames.h"
@@ -72,6 +73,19 @@ TEST_F(ControlHintTest, RewritesItsTextWhenTheKindOfInputChanges) {
   EXPECT_EQ(label->text, "South button: jump") << "a resting stick and a release change nothing";
   Tap(kFinger, {0, 0});
   EXPECT_EQ(label->text, "\u25B2: jump");
+}
+
+// On a lesson panel the hint writes the interface text on its object.
+TEST_F(ControlHintTest, APanelHintWritesItsInterfaceText) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  RectTransform& panel = Element("Panel", canvas, {0, 0}, {400, 100});
+  auto& text = panel.gameObject().AddComponent<Text>();
+  panel.gameObject().AddComponent<ControlHint>().format = "{changeTarget}: switch";
+  Frame();
+  EXPECT_EQ(text.text, "ball button: switch");
+  Frame({InputEvent::KeyChange(Key::Tab, true)});
+  EXPECT_EQ(text.text, "Tab: switch");
+  EXPECT_EQ(label->text, "Space: jump") << "the world hint beside it still writes its label";
 }
 
 }  // namespace
