@@ -1,5 +1,5 @@
 // The game never loads a level it does not ship: the real game with its
-// forty levels, and the same game with only three level scenes.
+// levels, the same game with only three level scenes, and the whole game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGameLevels = 54;    // the level scenes of assets/scenes
+constexpr int kGameLevels = 75;    // the level scenes of assets/scenes
 constexpr int kPopupFrames = 200;  // the win popup has paid and grown its buttons
 
 // The game's assets with `levels` level scenes: the real folder for all of
@@ -181,6 +181,7 @@ TEST_P(ShippedLevelsTest, ALevelSceneAfterAGapInTheRunIsNotShipped) {
 }
 
 TEST_P(ShippedLevelsTest, PlayWithARecordFarBeyondTheShippedLevelsOffersTheLevelSelect) {
+  if (last() >= MissionItem::kLevelCount) GTEST_SKIP() << "no record lies beyond the whole game (WholeGameTest)";
   UserDataController::ForceUpdateLevel();  // every level unlocked: the record says 75
   OpenMenu();
   game->StepFrames(2);
