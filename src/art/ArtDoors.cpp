@@ -137,6 +137,23 @@ constexpr float kSlideOpeningTop = 0.78f;
 constexpr float kSlideOpeningBottom = -1.02f;
 constexpr float kSlideLeafWidth = 0.52f;
 
+// The doorway cut through a two-leaf frame, outlined, under a lintel of the
+// ball's colour.
+void SlideOpening(Painter& p, Mark mark) {
+  p.Rect({-kSlideLeafWidth - kOutline, kSlideOpeningBottom}, {kSlideLeafWidth + kOutline, kSlideOpeningTop + kOutline},
+         Fill::Solid(pal::kInk));
+  p.Rect({-kSlideLeafWidth, kSlideOpeningBottom}, {kSlideLeafWidth, kSlideOpeningTop}, Fill::Cut());
+  OutlinedBox(p, {0.0f, 0.87f}, {0.7f, 0.16f}, 0.04f, Fill::Solid(MarkColor(mark)));
+}
+
+// A leaf's outline and its body, lit from the top.
+void SlideLeafPanel(Painter& p, Color light, Color dark) {
+  const float half = kSlideLeafWidth * 0.5f;
+  p.Rect({-half, kSlideOpeningBottom}, {half, kSlideOpeningTop}, Fill::Solid(pal::kInk));
+  p.Rect({-half + kOutline, kSlideOpeningBottom}, {half - kOutline, kSlideOpeningTop - kOutline},
+         Fill::Vertical(kSlideOpeningTop, light, kSlideOpeningBottom, dark));
+}
+
 Texture SlideFrame(Mark mark) {
   Painter p(kSlideFrameSize, kPpu);
   const Fill ink = Fill::Solid(pal::kInk);
@@ -149,10 +166,8 @@ Texture SlideFrame(Mark mark) {
     for (float x = (row % 2 ? -0.9f : -0.7f); x < 1.15f; x += 0.45f)
       p.Rect({x - 0.012f, y}, {x + 0.012f, y + 0.38f}, Fill::Solid(pal::kStoneDark).Atop());
   }
-  p.Rect({-kSlideLeafWidth - kOutline, kSlideOpeningBottom}, {kSlideLeafWidth + kOutline, kSlideOpeningTop + kOutline}, ink);
-  p.Rect({-kSlideLeafWidth, kSlideOpeningBottom}, {kSlideLeafWidth, kSlideOpeningTop}, Fill::Cut());
   // The lintel carries the ball's colour, the wall on each side its emblem.
-  OutlinedBox(p, {0.0f, 0.87f}, {0.7f, 0.16f}, 0.04f, Fill::Solid(MarkColor(mark)));
+  SlideOpening(p, mark);
   for (float x : {-0.86f, 0.86f}) Emblem(p, mark, {x, 0.25f}, 0.22f);
   p.Rect({-1.2f, -1.1f}, {1.2f, -1.02f}, Fill::Solid(pal::kStoneDark));
   return p.Finish();
@@ -162,9 +177,7 @@ Texture SlideFrame(Mark mark) {
 Texture SlideLeaf(Mark mark) {
   Painter p({kSlideLeafWidth + 0.1f, kSlideFrameSize.y}, kPpu);
   const float half = kSlideLeafWidth * 0.5f;
-  p.Rect({-half, kSlideOpeningBottom}, {half, kSlideOpeningTop}, Fill::Solid(pal::kInk));
-  p.Rect({-half + kOutline, kSlideOpeningBottom}, {half - kOutline, kSlideOpeningTop - kOutline},
-         Fill::Vertical(kSlideOpeningTop, pal::kWoodLight, kSlideOpeningBottom, pal::kWoodDark));
+  SlideLeafPanel(p, pal::kWoodLight, pal::kWoodDark);
   p.Rect({-0.012f, kSlideOpeningBottom}, {0.012f, kSlideOpeningTop}, Fill::Solid(pal::kWoodDark).Atop());
   for (float y : {-0.7f, 0.45f}) p.Rect({-half, y - 0.045f}, {half, y + 0.045f}, Fill::Solid(pal::kSteelDark).Atop());
   for (float y : {0.15f, -0.4f}) Emblem(p, mark, {0.0f, y}, 0.2f);
@@ -180,10 +193,7 @@ Texture FactorySlideFrame(Mark mark) {
     p.Box({x, -0.1f}, {0.5f, 1.7f}, 0.04f, Fill::Vertical(0.75f, pal::kPanelLight, -0.95f, pal::kPanel).Atop());
     for (float y : {-0.85f, 0.65f}) p.Circle({x, y}, 0.035f, Fill::Solid(pal::kRivet));
   }
-  const Fill ink = Fill::Solid(pal::kInk);
-  p.Rect({-kSlideLeafWidth - kOutline, kSlideOpeningBottom}, {kSlideLeafWidth + kOutline, kSlideOpeningTop + kOutline}, ink);
-  p.Rect({-kSlideLeafWidth, kSlideOpeningBottom}, {kSlideLeafWidth, kSlideOpeningTop}, Fill::Cut());
-  OutlinedBox(p, {0.0f, 0.87f}, {0.7f, 0.16f}, 0.04f, Fill::Solid(MarkColor(mark)));
+  SlideOpening(p, mark);
   for (float x : {-0.86f, 0.86f}) {
     p.Box({x, 0.25f}, {0.42f, 0.42f}, 0.05f, Fill::Radial({x, 0.25f}, 0.3f, MarkLight(mark), MarkColor(mark)));
     DrawMark(p, mark, {x, 0.25f}, 0.26f, Fill::Solid(pal::kWhite));
@@ -197,9 +207,7 @@ Texture FactorySlideFrame(Mark mark) {
 Texture FactorySlideLeaf(Mark mark) {
   Painter p({kSlideLeafWidth + 0.1f, kSlideFrameSize.y}, kPpu);
   const float half = kSlideLeafWidth * 0.5f;
-  p.Rect({-half, kSlideOpeningBottom}, {half, kSlideOpeningTop}, Fill::Solid(pal::kInk));
-  p.Rect({-half + kOutline, kSlideOpeningBottom}, {half - kOutline, kSlideOpeningTop - kOutline},
-         Fill::Vertical(kSlideOpeningTop, pal::kSteelLight, kSlideOpeningBottom, pal::kSteelDark));
+  SlideLeafPanel(p, pal::kSteelLight, pal::kSteelDark);
   for (float y = -0.55f; y < 0.7f; y += 0.25f)
     p.Rect({-half + kOutline, y - 0.012f}, {half - kOutline, y + 0.012f}, Fill::Solid(pal::kSteelDark).Atop());
   p.Rect({-half + kOutline, kSlideOpeningBottom}, {half - kOutline, kSlideOpeningBottom + 0.14f}, Fill::Solid(pal::kHazard).Atop());
