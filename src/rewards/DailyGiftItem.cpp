@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "characters/looks/BallSkinViews.h"
 #include "player/UserDataController.h"
 #include "rewards/CustomNotification.h"
 #include "rewards/GiftPayout.h"
@@ -59,7 +60,7 @@ void DailyGiftItem::ShowFirstGift() {
   const std::string value = std::to_string(gift.value);
   ShowCellPart(gift.type == ItemType::Skin ? skinObj : gift.type == ItemType::Heart ? heartObj : coinObj, true);
   if (valueText) valueText->SetText(gift.type == ItemType::Skin ? "" : value);
-  if (gift.type == ItemType::Skin) GiftPayout::PutOn(red, blue, value);
+  if (gift.type == ItemType::Skin) looks::BallSkinViews::Dress(red, blue, value);
 }
 
 void DailyGiftItem::ClaimReward() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "characters/looks/BallSkinViews.h"
 #include "player/UserDataController.h"
 #include "rewards/GiftPayout.h"
 #include "ui/popups/PopupButtons.h"
@@ -48,7 +49,7 @@ void Day7::Init(const DailyGift& dailyGift, DailyGiftStatus status, Action claim
   const Sums sums = SumOf(_dailyGift);
   if (coinValue) coinValue->SetInt(sums.coins);
   if (lifeValue) lifeValue->SetInt(sums.lives);
-  GiftPayout::PutOn(red, blue, std::to_string(sums.skin));
+  looks::BallSkinViews::Dress(red, blue, std::to_string(sums.skin));
 }
 
 void Day7::Apply(DailyGiftStatus status) {

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
+#include "characters/looks/BallSkinViews.h"
 #include "platform/app/Engine.h"
 #include "platform/object/WeakCall.h"
 #include "platform/ui/RectTransform.h"
 #include "player/UserDataController.h"
-#include "rewards/GiftPayout.h"
 #include "services/NetWorkHelper.h"
 #include "ui/popups/MenuPopupController.h"
 #include "ui/popups/PopupButtons.h"
@@ -102,7 +102,7 @@ void GiftItem::ShowLook() {
 }
 
 void GiftItem::ShowSkin() {
-  GiftPayout::PutOn(red, blue, _item.skinName);
+  looks::BallSkinViews::Dress(red, blue, _item.skinName);
   if (std::find(kShowcased.begin(), kShowcased.end(), _item.skinName) == kShowcased.end()) return;
   for (engine::SkeletonGraphic* view : {red.get(), blue.get()})
     if (view) view->SetAnimation(1, "ingame_premium_" + _item.skinName, true);

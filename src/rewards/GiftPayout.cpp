@@ -1,5 +1,7 @@
 #include "rewards/GiftPayout.h"
 
+#include <string>
+
 #include "ui/popups/MenuPopupController.h"
 
 void GiftPayout::Pay(const Gift& gift) {
@@ -12,11 +14,3 @@ void GiftPayout::Pay(const Gift& gift) {
   }
 }
 
-void GiftPayout::PutOn(const engine::Ref<engine::SkeletonGraphic>& red, const engine::Ref<engine::SkeletonGraphic>& blue,
-                       const std::string& skin) {
-  for (auto [view, suffix] : {std::pair{red.get(), "_1"}, std::pair{blue.get(), "_2"}}) {
-    if (!view) continue;
-    view->SetInitialSkin(skin + suffix);
-    view->Initialize();
-  }
-}

@@ -1,5 +1,6 @@
 #include "rewards/SkinItem.h"
 
+#include "characters/looks/BallSkinViews.h"
 #include "player/UserDataController.h"
 
 void SkinItem::Fields(engine::data::FieldVisitor& f) {
@@ -19,11 +20,7 @@ void SkinItem::Init(const SkinInfo& info, engine::ui::ToggleGroup* group) {
   skinName = info.skinName;
   priceType = info.unlockType;
   priceValue = info.unlockValue;
-  for (auto [view, suffix] : {std::pair{red.get(), "_1"}, std::pair{blue.get(), "_2"}}) {
-    if (!view) continue;
-    view->SetInitialSkin(skinName + suffix);
-    view->Initialize();
-  }
+  looks::BallSkinViews::Dress(red, blue, skinName);
   if (toggle) {
     toggle->SetGroup(group);
     toggle->onValueChanged.AddListener(*this, [this](bool on) {

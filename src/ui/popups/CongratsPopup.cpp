@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "characters/looks/BallSkinViews.h"
 #include "platform/app/Engine.h"
 #include "platform/object/WeakCall.h"
 #include "player/UserDataController.h"
@@ -63,11 +64,7 @@ void CongratsPopup::Register() {
 }
 
 void CongratsPopup::ShowSkin(const std::string& skin) {
-  for (auto [view, suffix] : {std::pair{red.get(), "_1"}, std::pair{blue.get(), "_2"}}) {
-    if (!view) continue;
-    view->SetInitialSkin(skin + suffix);
-    view->Initialize();
-  }
+  looks::BallSkinViews::Dress(red, blue, skin);
 }
 
 void CongratsPopup::StepOne() {
