@@ -8,6 +8,7 @@
 #include "platform/app/ExitCode.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/PlatformComponents.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -50,6 +51,7 @@ Application::Application(Settings settings, std::string startScene)
   const std::filesystem::path dataDir = DataDirectory::Resolve(settings_.dataDir);
   if (!dataDir.empty()) AtomicFile::RemoveStaleTemps(dataDir);  // left by a run killed in mid-write
   PreferenceStore::UseDirectory(dataDir);
+  UseSoundCache(dataDir);
   engine_.hooks().input.push_back([this] {
     if (window_) window_->PollEvents();
   });
@@ -59,6 +61,13 @@ Application::Application(Settings settings, std::string startScene)
 }
 
 Application::~Application() = default;
+
+void Application::UseSoundCache(const std::filesystem::path& dataDir) {
+  if (dataDir.empty()) return ClipLibrary::UseCacheDirectory({});
+  const std::filesystem::path cache = dataDir / kSoundCacheFolder;
+  AtomicFile::RemoveStaleTemps(cache);
+  ClipLibrary::UseCacheDirectory(cache);
+}
 
 double Application::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
@@ -108,7 +117,10 @@ bool Application::OpenWindow() {
   window_->AttachInput(Input(engine_));
   // No sound device is not fatal: the game plays on silently.
   audio_ = AudioDevice::Open();
-  if (audio_) audio_->Attach(engine_);
+  if (audio_) {
+    audio_->Attach(engine_);
+    ClipLibrary::Preload();  // from the cache when warm; no clip is then made mid-play
+  }
   return true;
 }
 
