@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/services/PlatformServices.h"
+#include "platform/skeleton/SkeletonLoader.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
@@ -51,7 +52,7 @@ Application::Application(Settings settings, std::string startScene)
   const std::filesystem::path dataDir = DataDirectory::Resolve(settings_.dataDir);
   if (!dataDir.empty()) AtomicFile::RemoveStaleTemps(dataDir);  // left by a run killed in mid-write
   PreferenceStore::UseDirectory(dataDir);
-  UseSoundCache(dataDir);
+  UseCaches(dataDir);
   engine_.hooks().input.push_back([this] {
     if (window_) window_->PollEvents();
   });
@@ -62,11 +63,15 @@ Application::Application(Settings settings, std::string startScene)
 
 Application::~Application() = default;
 
-void Application::UseSoundCache(const std::filesystem::path& dataDir) {
-  if (dataDir.empty()) return ClipLibrary::UseCacheDirectory({});
-  const std::filesystem::path cache = dataDir / kSoundCacheFolder;
-  AtomicFile::RemoveStaleTemps(cache);
-  ClipLibrary::UseCacheDirectory(cache);
+void Application::UseCaches(const std::filesystem::path& dataDir) {
+  const auto folder = [&](const char* name) {
+    if (dataDir.empty()) return std::filesystem::path();
+    const std::filesystem::path cache = dataDir / name;
+    AtomicFile::RemoveStaleTemps(cache);  // left by a run killed in mid-write
+    return cache;
+  };
+  ClipLibrary::UseCacheDirectory(folder(kSoundCacheFolder));
+  SkeletonLoader::UseCacheDirectory(folder(kSkeletonCacheFolder));
 }
 
 double Application::Now() const {

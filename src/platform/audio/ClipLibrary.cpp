@@ -57,6 +57,9 @@ std::atomic<int64_t>& Renders() {
   return renders;
 }
 
+// Mono float samples at kSampleRate, levelled to the recipe's peak: bumped when that changes.
+constexpr uint32_t kClipFormat = 1;
+
 struct KeyHash {
   uint64_t h = 0xcbf29ce484222325ull;
   void Bytes(const void* data, size_t size) {
@@ -102,7 +105,7 @@ int64_t ClipLibrary::RenderCount() { return Renders().load(); }
 
 uint64_t ClipLibrary::KeyOf(const synth::SynthRecipe& recipe, std::string_view version) {
   KeyHash key;
-  key.Value(ClipCache::kFormatVersion);
+  key.Value(kClipFormat);
   key.Value(synth::kSampleRate);
   key.Text(recipe.name);
   key.Value(std::bit_cast<uint32_t>(recipe.peak));
