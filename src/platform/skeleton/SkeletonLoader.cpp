@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/data/AssetDatabase.h"
+#include "platform/skeleton/SkeletonBinary.h"
 #include "platform/skeleton/SkeletonJson.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/CacheFile.h"
@@ -34,7 +35,7 @@ std::atomic<int64_t>& GeneratorCalls() {
   return calls;
 }
 
-// Far above the ball skeleton (about 1 MiB as JSON).
+// Far above the ball skeleton (a few MiB of vertices).
 constexpr uint64_t kMaxCachedBytes = 64ull << 20;
 
 std::string KnownGenerators() {
@@ -63,36 +64,32 @@ std::filesystem::path CachePathOf(const std::string& skeletonName) {
   return CacheFolder() / (skeletonName + ".skeleton");
 }
 
-bool ReadCached(const std::filesystem::path& path, uint64_t key, data::Json& out) {
+std::unique_ptr<SkeletonData> ReadCached(const std::filesystem::path& path, uint64_t key, const std::string& name) {
   const std::optional<std::string> payload = CacheFile::Read(path, key, kMaxCachedBytes);
-  if (!payload) return false;
-  data::Json json = data::Json::from_cbor(*payload, true, false);
-  if (json.is_discarded() || !json.is_object()) return false;
-  out = std::move(json);
-  return true;
+  return payload ? SkeletonBinary::Read(*payload, name) : nullptr;
 }
 
-// Replaces a generator stub by the skeleton JSON it stands for: the cached one when
-// its key matches, else the generator's (then kept).
-bool Generate(data::AssetDatabase& database, const std::string& file, const std::string& skeletonName, data::Json& json,
-              std::string& error) {
-  const data::Json stub = std::move(json);
+// The skeleton a generator stub stands for: the cached one when its key matches,
+// else the generator's JSON, parsed (and then kept).
+std::unique_ptr<SkeletonData> LoadGenerated(data::AssetDatabase& database, const std::string& file,
+                                            const std::string& skeletonName, const data::Json& stub,
+                                            std::string& error) {
   const data::Json& name = stub["generator"];
   const auto found = name.is_string() ? Generators().find(name.get<std::string>()) : Generators().end();
   if (found == Generators().end()) {
     error = file + ": unknown skeleton generator " + name.dump() + " (known: " + KnownGenerators() + ")";
-    return false;
+    return nullptr;
   }
   const std::filesystem::path cached = CachePathOf(skeletonName);
   const uint64_t key = cached.empty() ? 0 : KeyOf(database, stub, found->second.version);
-  if (!cached.empty() && ReadCached(cached, key, json)) return true;
+  if (!cached.empty())
+    if (auto kept = ReadCached(cached, key, skeletonName)) return kept;
   ++GeneratorCalls();
-  if (!found->second.generate(database, stub, file, json, error)) return false;
-  if (!cached.empty()) {
-    const std::vector<std::uint8_t> cbor = data::Json::to_cbor(json);
-    CacheFile::Write(cached, key, std::string_view(reinterpret_cast<const char*>(cbor.data()), cbor.size()));
-  }
-  return true;
+  data::Json json;
+  if (!found->second.generate(database, stub, file, json, error)) return nullptr;
+  auto data = SkeletonJson::Parse(json, file, skeletonName, error);
+  if (data && !cached.empty()) CacheFile::Write(cached, key, SkeletonBinary::Write(*data));
+  return data;
 }
 
 }  // namespace
@@ -122,8 +119,7 @@ std::unique_ptr<SkeletonData> SkeletonLoader::Load(data::AssetDatabase& database
   data::Json json;
   if (!database.ReadJson(path, json, error)) return nullptr;
   const std::string file = database.DisplayPath(path);
-  if (json.is_object() && json.contains("generator") && !Generate(database, file, NameOf(path), json, error))
-    return nullptr;
+  if (json.is_object() && json.contains("generator")) return LoadGenerated(database, file, NameOf(path), json, error);
   return SkeletonJson::Parse(json, file, NameOf(path), error);
 }
 

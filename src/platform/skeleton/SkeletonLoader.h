@@ -21,7 +21,7 @@ class SkeletonData;
 // (SkeletonJson) or a short stub {"generator": NAME, ...} whose skeleton is
 // built in code from a compact description by the generator the game
 // registered under NAME. What a generator made is kept in the cache folder, when
-// one is named, and read back (as the same JSON) while its code and inputs stay the same.
+// one is named, and read back (as the loaded skeleton, bones to vertices) while its code and inputs stay the same.
 class SkeletonLoader {
  public:
   static constexpr const char* kAssetFolder = "skeletons";

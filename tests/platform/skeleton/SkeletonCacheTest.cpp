@@ -2,6 +2,7 @@
 // generator's code, its stub and the files the stub names stay the same.
 #include <gtest/gtest.h>
 
+#include "platform/skeleton/SkeletonBinary.h"
 #include "platform/skeleton/SkeletonDigest.h"
 #include "platform/skeleton/SkeletonFixture.h"
 #include "platform/storage/ScratchDir.h"
@@ -86,6 +87,26 @@ TEST_F(SkeletonCacheTest, AChangedInputStubOrGeneratorOrADamagedFileGeneratesAne
     EXPECT_EQ(digest, rig);
     EXPECT_FALSE(Load().second) << "what was made anew is kept";
   }
+}
+
+// The checksum stops a damaged file first; the reader still never runs past its
+// bytes nor trusts an index.
+TEST(SkeletonBinaryTest, ReadsBackWhatItWroteAndRefusesCutOrWrongBytes) {
+  const auto rig = ParseRig();
+  const std::string bytes = engine::SkeletonBinary::Write(*rig);
+  const auto back = engine::SkeletonBinary::Read(bytes, "rig");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Digest(*back), Digest(*rig));
+  EXPECT_NE(back->FindSkin("red"), nullptr) << "its name lookups are built";
+  EXPECT_EQ(back->name, "rig");
+
+  for (size_t cut : {size_t{0}, size_t{3}, bytes.size() / 3, bytes.size() / 2, bytes.size() - 1})
+    EXPECT_EQ(engine::SkeletonBinary::Read(bytes.substr(0, cut), "rig"), nullptr) << "cut to " << cut;
+  EXPECT_EQ(engine::SkeletonBinary::Read(bytes + "x", "rig"), nullptr) << "bytes after the end";
+
+  const auto wrong = ParseRig();
+  wrong->slots[0].bone = static_cast<int>(wrong->bones.size());
+  EXPECT_EQ(engine::SkeletonBinary::Read(engine::SkeletonBinary::Write(*wrong), "rig"), nullptr) << "a slot on no bone";
 }
 
 }  // namespace

@@ -25,12 +25,25 @@ inline std::string Digest(const engine::SkeletonData& data) {
     for (const auto& slot : skin.slots)
       for (const auto& attachment : slot) {
         text(attachment.name);
+        bytes(attachment.parts.size());
         for (const auto& vertex : attachment.vertices) bytes(vertex.position), bytes(vertex.color);
       }
   }
   for (const auto& animation : data.animations) {
     text(animation.name);
     bytes(animation.duration);
+    for (const auto& t : animation.bones) {
+      bytes(t.bone), bytes(t.property);
+      for (const auto& k : t.keys) bytes(k.time), bytes(k.value), bytes(k.curve.stepped), bytes(k.curve.ease);
+    }
+    for (const auto& t : animation.colors) {
+      bytes(t.slot);
+      for (const auto& k : t.keys) bytes(k.time), bytes(k.value), bytes(k.curve.stepped), bytes(k.curve.ease);
+    }
+    for (const auto& t : animation.attachments) {
+      bytes(t.slot);
+      for (const auto& k : t.keys) bytes(k.time), text(k.value), bytes(k.curve.stepped), bytes(k.curve.ease);
+    }
   }
   return out;
 }
