@@ -1,0 +1,33 @@
+#include "FrameMeasure.h"
+
+#include "platform/app/Engine.h"
+#include "platform/physics/BareWorld.h"
+#include "platform/physics/PhysicsCapture.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace bench {
+
+__attribute__((noinline)) void MeasuredFrame(engine::Engine& engine) { engine.Step(); }
+
+BareStepFigures MeasureBareStep(engine::Engine& engine, int steps) {
+  BareStepFigures out;
+  engine::PhysicsCapture capture(engine::Physics(engine), steps);
+  for (int i = 0; i < steps && !capture.complete(); ++i) engine.Step();
+  if (capture.recordedSteps() == 0) return out;
+  engine::BareWorld bare(capture);
+  double seconds = 0.0;
+  for (int i = 0; i < bare.steps(); ++i) {
+    bare.Prepare(i);
+    const auto start = Clock::now();
+    bare.Step();
+    seconds += SecondsSince(start);
+  }
+  const double n = bare.steps();
+  out.gameStepUs = capture.gameStepSeconds() / n * 1e6;
+  out.bareStepUs = seconds / n * 1e6;
+  out.teleports = bare.teleports();
+  out.bodies = bare.bodyCount();
+  return out;
+}
+
+}  // namespace bench

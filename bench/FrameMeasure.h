@@ -1,0 +1,33 @@
+#pragma once
+// What the frame benchmarks share: a frame measured under a name of its own,
+// and the bare physics step of the same world.
+#include <chrono>
+
+namespace engine {
+class Engine;
+}
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double SecondsSince(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// One engine frame, out of line and never inlined so that callgrind can
+// collect these frames alone (--toggle-collect='bench::MeasuredFrame*').
+void MeasuredFrame(engine::Engine& engine);
+
+struct BareStepFigures {
+  double gameStepUs = 0;  // the game world's own b2World::Step, inside its frames
+  double bareStepUs = 0;  // the same world rebuilt and stepped bare
+  int teleports = 0;      // bare bodies set back on the game's pose (drift over 1 mm)
+  int bodies = 0;
+};
+
+// Records the engine's world over its next `steps` frames (stepping them), then
+// steps it bare. Callgrind sees the bare steps as engine::BareWorld::Step().
+BareStepFigures MeasureBareStep(engine::Engine& engine, int steps);
+
+}  // namespace bench
