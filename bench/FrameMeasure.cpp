@@ -1,11 +1,19 @@
 #include "FrameMeasure.h"
 
+#include <cstdlib>
+
 #include "platform/app/Engine.h"
 #include "platform/physics/BareWorld.h"
 #include "platform/physics/PhysicsCapture.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace bench {
+
+int FrameIterations(int fallback) {
+  const char* text = std::getenv("TWINROLL_BENCH_ITERATIONS");
+  const int n = text ? std::atoi(text) : 0;
+  return n > 0 ? n : fallback;
+}
 
 __attribute__((noinline)) void MeasuredFrame(engine::Engine& engine) { engine.Step(); }
 

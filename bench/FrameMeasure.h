@@ -15,6 +15,10 @@ inline double SecondsSince(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// The iterations of a frame benchmark: TWINROLL_BENCH_ITERATIONS when set (a
+// run under callgrind needs one), else `fallback`.
+int FrameIterations(int fallback);
+
 // One engine frame, out of line and never inlined so that callgrind can
 // collect these frames alone (--toggle-collect='bench::MeasuredFrame*').
 void MeasuredFrame(engine::Engine& engine);

@@ -27,7 +27,7 @@ constexpr float kCell = 8.0f;
 constexpr int kColumns = 20;
 constexpr float kGridLeft = 80.0f;  // right of every part of the level
 // Ten objects in the mix of a busy level.
-constexpr std::array<const char*, 10> kMix = {"Coin",         "Coin", "Coin",     "Coin",    "Coin",
+constexpr std::array<const char*, 10> kMix = {"Coin",         "Coin", "Coin",     "Coin",     "Coin",
                                               "AutoPlatform", "Coin", "LaserGun", "SmallFan", "AutoPlatform"};
 
 bool AddObjects(engine::Engine& engine, int count, std::string& error) {
@@ -80,6 +80,10 @@ void BM_PrefabScene(benchmark::State& state) {
   state.counters["frame_per_bare"] = bare.bareStepUs > 0.0 ? frameSeconds * 1e6 / bare.bareStepUs : 0.0;
   state.counters["bodies"] = bare.bodies;
 }
-BENCHMARK(BM_PrefabScene)->DenseRange(0, 300, 100)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefabScene)
+    ->DenseRange(0, 300, 100)
+    ->Iterations(bench::FrameIterations(3))
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

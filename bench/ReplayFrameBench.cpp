@@ -105,6 +105,10 @@ void BM_ReplayFrame(benchmark::State& state) {
   state.counters["frame_per_bare"] = bare.bareStepUs > 0.0 ? frameSeconds * 1e6 / bare.bareStepUs : 0.0;
   state.counters["bare_teleports"] = bare.teleports;
 }
-BENCHMARK(BM_ReplayFrame)->DenseRange(1, kLevels)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayFrame)
+    ->DenseRange(1, kLevels)
+    ->Iterations(bench::FrameIterations(3))
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "platform/physics/BareWorld.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
+
+#include <box2d/box2d.h>
 
 #include "platform/physics/PhysicsCapture.h"
 #include "platform/physics/detail/CapturedWorld.h"
@@ -64,7 +64,8 @@ void AddFixture(b2Body& body, const detail::CapturedFixture& f) {
       def.shape = &chain;
       break;
     }
-    default: return;
+    default:
+      return;
   }
   body.CreateFixture(&def);
 }

@@ -1,13 +1,13 @@
 #include "platform/physics/PhysicsCapture.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <chrono>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include <box2d/box2d.h>
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/CapturedWorld.h"
@@ -78,7 +78,8 @@ detail::CapturedFixture Capture(const b2Fixture& fixture) {
       point(c->m_nextVertex);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return f;
 }

@@ -47,10 +47,10 @@ struct CapturedMotion {
 };
 
 struct CapturedStep {
-  std::vector<int> gone;            // bodies destroyed (or rebuilt) since the last step
-  std::vector<CapturedBody> made;   // bodies made since the last step (all of them at the first)
+  std::vector<int> gone;           // bodies destroyed (or rebuilt) since the last step
+  std::vector<CapturedBody> made;  // bodies made since the last step (all of them at the first)
   std::vector<CapturedMotion> motion;
-  int contacts = 0;                 // the game world's contacts before the step
+  int contacts = 0;  // the game world's contacts before the step
 };
 
 struct CapturedWorld {
