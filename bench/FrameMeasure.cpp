@@ -17,11 +17,12 @@ int FrameIterations(int fallback) {
 
 __attribute__((noinline)) void MeasuredFrame(engine::Engine& engine) { engine.Step(); }
 
-BareStepFigures MeasureBareStep(engine::Engine& engine, int steps) {
+BareStepFigures MeasureBareStep(engine::Engine& engine, int frames) {
   BareStepFigures out;
-  engine::PhysicsCapture capture(engine::Physics(engine), steps);
-  for (int i = 0; i < steps && !capture.complete(); ++i) engine.Step();
-  if (capture.recordedSteps() == 0) return out;
+  // Room for more than one step a frame; whatever is left detaches with the capture.
+  engine::PhysicsCapture capture(engine::Physics(engine), 4 * frames);
+  for (int i = 0; i < frames; ++i) engine.Step();
+  if (capture.recordedSteps() == 0 || frames <= 0) return out;
   engine::BareWorld bare(capture);
   double seconds = 0.0;
   for (int i = 0; i < bare.steps(); ++i) {
@@ -33,6 +34,7 @@ BareStepFigures MeasureBareStep(engine::Engine& engine, int steps) {
   const double n = bare.steps();
   out.gameStepUs = capture.gameStepSeconds() / n * 1e6;
   out.bareStepUs = seconds / n * 1e6;
+  out.stepsPerFrame = n / frames;
   out.teleports = bare.teleports();
   out.bodies = bare.bodyCount();
   return out;

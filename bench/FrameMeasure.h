@@ -24,14 +24,20 @@ int FrameIterations(int fallback);
 void MeasuredFrame(engine::Engine& engine);
 
 struct BareStepFigures {
-  double gameStepUs = 0;  // the game world's own b2World::Step, inside its frames
-  double bareStepUs = 0;  // the same world rebuilt and stepped bare
-  int teleports = 0;      // bare bodies set back on the game's pose (drift over 1 mm)
+  double gameStepUs = 0;     // the game world's own b2World::Step, inside its frames
+  double bareStepUs = 0;     // the same world rebuilt and stepped bare
+  double stepsPerFrame = 0;  // below 1 where frames at time scale 0 step nothing
+  int teleports = 0;         // bare bodies set back on the game's pose (drift over 1 mm)
   int bodies = 0;
+
+  // A frame against the bare physics of the same frame.
+  double FramePerBare(double frameUs) const {
+    return bareStepUs * stepsPerFrame > 0.0 ? frameUs / (bareStepUs * stepsPerFrame) : 0.0;
+  }
 };
 
-// Records the engine's world over its next `steps` frames (stepping them), then
+// Records the engine's world over its next `frames` frames (stepping them), then
 // steps it bare. Callgrind sees the bare steps as engine::BareWorld::Step().
-BareStepFigures MeasureBareStep(engine::Engine& engine, int steps);
+BareStepFigures MeasureBareStep(engine::Engine& engine, int frames);
 
 }  // namespace bench

@@ -77,7 +77,7 @@ void BM_PrefabScene(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kMeasuredFrames;
   state.counters["game_step_us"] = bare.gameStepUs;
   state.counters["bare_us"] = bare.bareStepUs;
-  state.counters["frame_per_bare"] = bare.bareStepUs > 0.0 ? frameSeconds * 1e6 / bare.bareStepUs : 0.0;
+  state.counters["frame_per_bare"] = bare.FramePerBare(frameSeconds * 1e6);
   state.counters["bodies"] = bare.bodies;
 }
 BENCHMARK(BM_PrefabScene)

@@ -10,8 +10,9 @@
 // is captured at frame 300 and over the next 300 steps, then rebuilt in a
 // plain Box2D world and stepped bare (bench/FrameMeasure.h): bare_us (its
 // step), game_step_us (the game world's own step inside those frames, which
-// bare_us should match within a few per cent), frame_per_bare (frame_us over
-// bare_us), bare_teleports (bare bodies set back on the game's pose; a few
+// bare_us should match within a few per cent), steps_per_frame (below 1 where
+// frames at time scale 0 step nothing), frame_per_bare (frame_us over the bare
+// steps of a frame), bare_teleports (bare bodies set back on the game's pose; a few
 // where the game teleports things). scripts/measure-frames.sh gives the same
 // ratio in instructions.
 // Saves stay in memory (no data folder): the disk is not what this measures.
@@ -102,7 +103,8 @@ void BM_ReplayFrame(benchmark::State& state) {
   state.counters["load_ms"] = loadSeconds * 1e3;
   state.counters["game_step_us"] = bare.gameStepUs;
   state.counters["bare_us"] = bare.bareStepUs;
-  state.counters["frame_per_bare"] = bare.bareStepUs > 0.0 ? frameSeconds * 1e6 / bare.bareStepUs : 0.0;
+  state.counters["frame_per_bare"] = bare.FramePerBare(frameSeconds * 1e6);
+  state.counters["steps_per_frame"] = bare.stepsPerFrame;
   state.counters["bare_teleports"] = bare.teleports;
 }
 BENCHMARK(BM_ReplayFrame)
