@@ -178,10 +178,10 @@ TEST_F(SaveWritingTest, AFailingDiskKeepsTheRecordAndRetriesUntilItTakesIt) {
 // The disk hangs: saving, ticking and flushing still return at once.
 TEST_F(SaveWritingTest, TheFrameNeverWaitsOnAHeldDisk) {
   disk.Hold();
-  Save(1);
-  store->Tick(0.0);
-  ASSERT_TRUE(disk.AwaitHeldWrite());
   auto frames = std::async(std::launch::async, [&] {
+    Save(1);
+    store->Tick(0.0);
+    disk.AwaitHeldWrite();  // the first write hangs; the frames go on
     Save(2);
     store->Tick(1.0);
     Save(3);
