@@ -16,8 +16,8 @@ class GameServices {
   static void Install(const std::filesystem::path& dataDirectory);
   // Paces the record's writes by engine's frames: at the end of each frame the
   // save store writes what is due (at most once a second), and at once when a
-  // scene load is pending or the focus was just lost. engine outlives nothing
-  // here: the hook finds the services installed at the time.
+  // scene load is pending or the focus was just lost. The hook reaches the
+  // services installed when it runs, so Install and Close may come and go.
   static void Attach(engine::Engine& engine);
   // At exit: writes what is staged, waits for it and ends the services.
   static void Close();
