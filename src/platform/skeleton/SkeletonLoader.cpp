@@ -85,9 +85,12 @@ std::unique_ptr<SkeletonData> LoadGenerated(data::AssetDatabase& database, const
   if (!cached.empty())
     if (auto kept = ReadCached(cached, key, skeletonName)) return kept;
   ++GeneratorCalls();
-  data::Json json;
-  if (!found->second.generate(database, stub, file, json, error)) return nullptr;
-  auto data = SkeletonJson::Parse(json, file, skeletonName, error);
+  std::unique_ptr<SkeletonData> data;
+  {
+    data::Json json;  // megabytes as a tree: gone before the cache file is put together
+    if (!found->second.generate(database, stub, file, json, error)) return nullptr;
+    data = SkeletonJson::Parse(json, file, skeletonName, error);
+  }
   if (data && !cached.empty()) CacheFile::Write(cached, key, SkeletonBinary::Write(*data));
   return data;
 }
