@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,7 +45,16 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   Transform& root();
 
+  // Counts, process-wide, every change of the hierarchy's shape: a parent or
+  // sibling order changed, an object activated or deactivated, a component
+  // added, an object or component marked for destroying. Caches of what the
+  // hierarchy looks like (the interface's layout) compare it instead of walking.
+  static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+  static void NoteHierarchyChange() { ++hierarchyVersion_; }
+
  private:
+  static inline uint64_t hierarchyVersion_ = 0;
+
   friend class Scene;
   friend class GameObject;
 
