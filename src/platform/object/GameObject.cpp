@@ -21,7 +21,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
-  Transform::NoteHierarchyChange();
+  transform_->NoteHierarchyChangeHere();
   scene_->Register(c);
   return c;
 }
@@ -29,7 +29,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
-  Transform::NoteHierarchyChange();
+  transform_->NoteHierarchyChangeHere();
   const Transform* parent = transform_->parent();
   RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
 }

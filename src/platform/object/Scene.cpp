@@ -158,7 +158,8 @@ void Scene::ApplicationFocus(bool hasFocus) {
 
 void Scene::Destroy(Object& target) {
   if (target.IsDestroying()) return;
-  Transform::NoteHierarchyChange();
+  if (auto* go = dynamic_cast<GameObject*>(&target)) go->transform().NoteHierarchyChangeHere();
+  if (auto* c = dynamic_cast<Component*>(&target)) c->transform().NoteHierarchyChangeHere();
   if (auto* go = dynamic_cast<GameObject*>(&target)) {
     MarkForDestroy(*go);
     destroyQueue_.emplace_back(*go);
@@ -209,7 +210,6 @@ void Scene::FlushDestroys() {
       std::erase_if(go->components_, [](const std::unique_ptr<Component>& c) { return c->IsDestroying(); });
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->IsDestroying(); });
-  Transform::NoteHierarchyChange();  // gone for good now, not only marked
 }
 
 void Scene::Clear() {

@@ -96,12 +96,19 @@ void Canvas::PlaceOnScreen() {
   t.SetLocalScale({s, -s, 1.0f});
 }
 
-void Canvas::Awake() { PlaceOnScreen(); }
+void Canvas::Awake() {
+  transform().WatchHierarchy();
+  PlaceOnScreen();
+}
 void Canvas::OnEnable() {
   layoutDirty_ = true;
   Ui(engine()).Add(*this);
 }
-void Canvas::OnDisable() { Ui(engine()).Remove(*this); }
+void Canvas::OnDisable() {
+  Transform::NoteHierarchyChange();  // the root canvases cached under it go stale
+  Ui(engine()).Remove(*this);
+}
+void Canvas::OnDestroy() { Transform::NoteHierarchyChange(); }
 
 }  // namespace engine::ui
 

@@ -71,6 +71,7 @@ class Canvas final : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   friend class UiSystem;

@@ -140,6 +140,7 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::Awake() {
+  transform().WatchHierarchy();
   placed_ = true;
   referenceParent_ = Ref<Transform>(transform().parent());
   reference_ = AnchorReference();
@@ -147,9 +148,10 @@ void RectTransform::Awake() {
   Place(anchored_);
 }
 
-// Shown, hidden, made or destroyed: the hierarchy's shape changed under its canvas.
-void RectTransform::OnEnable() { Ui(engine()).MarkDirty(transform()); }
-void RectTransform::OnDisable() { Ui(engine()).MarkDirty(transform()); }
+// Shown, hidden, made or destroyed (also under an object the interface does
+// not watch): the hierarchy's shape changed, and the drawing order with it.
+void RectTransform::OnEnable() { Transform::NoteHierarchyChange(); }
+void RectTransform::OnDisable() { Transform::NoteHierarchyChange(); }
 
 void RectTransform::GetScreenCorners(Vec2 (&corners)[4]) const {
   const Rect r = rect();

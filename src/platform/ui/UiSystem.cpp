@@ -139,6 +139,7 @@ void UiSystem::Fit(Transform& node) {
 void UiSystem::Visit(Transform& node, int order, int& index, const ClipRect& clip) {
   GameObject& go = node.gameObject();
   if (!go.activeInHierarchy() || go.IsDestroying()) return;
+  node.WatchHierarchy();  // whatever is under a canvas: its changes reach the pass
   if (const Canvas* canvas = go.GetComponent<Canvas>(); canvas && canvas->overrideSorting) order = canvas->sortingOrder;
   if (const RectTransform* rect = go.GetComponent<RectTransform>()) rect->Layout();
   // By index over the object's own list, no copies.
