@@ -27,7 +27,8 @@ enum class TextAnchor {
 // Base of the layout groups: places the active children of its object (in
 // hierarchy order; children with an `ignoreLayout` LayoutElement are left
 // alone) inside its rectangle less `padding`. The interface's layout pass runs
-// it every frame before the children are placed, so a child added, removed,
+// it before the children are placed whenever its canvas changed (its own
+// fields included, seen by LayoutInputsChanged), so a child added, removed,
 // shown or hidden moves the others at once. A laid-out child gets point
 // anchors at the top-left corner; its pivot is kept.
 class LayoutGroup : public Component, public LayoutInput {
