@@ -41,6 +41,7 @@ struct WorldState {
     const Transform* transform;  // non-owning: the collider removes its entry before it goes
     b2Body* body;                // non-owning handle, owned by the b2World
     Pose synced;                 // the transform's pose at the last sync
+    uint64_t stamp;              // and its chain stamp then
   };
 
   b2World world;
