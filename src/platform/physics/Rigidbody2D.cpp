@@ -204,6 +204,7 @@ void Rigidbody2D::SyncBeforeStep(float step, bool paused) {
   syncedPosition_ = now.position;
   syncedRotation_ = now.rotation;
   syncedStamp_ = stamp;
+  ++world_->state().poseWrites;
   if (kinematic && step > 0.0f) {
     const detail::Pose at = detail::BodyPose(*body_);
     const Vec2 move = now.position - at.position;

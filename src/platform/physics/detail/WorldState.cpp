@@ -47,6 +47,7 @@ void WorldState::SyncStatics() {
     const Pose now = ReadPose(*s.transform);
     if (now == s.synced) continue;
     Teleport(*s.body, now);
+    ++poseWrites;
     s.synced = now;
   }
 }

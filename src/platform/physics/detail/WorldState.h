@@ -54,6 +54,7 @@ struct WorldState {
   std::vector<std::pair<int, Rigidbody2D*>> writeOrder;  // scratch of FixedStep: depth, body
   std::array<uint16_t, PhysicsLayers::kCount> collisionRows;  // bit b of row a: a meets b
   bool queriesHitTriggers = true;
+  size_t poseWrites = 0;  // transforms' poses handed to bodies, by teleport or drive (diagnostics)
 };
 
 }  // namespace engine::detail
