@@ -102,7 +102,7 @@ TEST_P(MovingSurfaces, TheBodyArrivesWhereAndWhenTheTransformDoes) {
 INSTANTIATE_TEST_SUITE_P(Kinds, MovingSurfaces,
                          ::testing::Values(MovingSurface{"Shuttling", "AutoPlatform", true},
                                            MovingSurface{"StandUp", "StandUpPlatform", true},
-                                           MovingSurface{"Switched", "TriggerPlatform", false}),
+                                           MovingSurface{"Switched", "TriggerPlatform", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefabLevel, TheSpinWheelsPlatformsSitAtItsRangeOnChainsThatFollowThemRound) {
