@@ -108,7 +108,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MovingSurfaces,
 TEST_F(PrefabLevel, TheSpinWheelsPlatformsSitAtItsRangeOnChainsThatFollowThemRound) {
   Place(R"([{"prefab": "SpinWheel", "name": "wheel", "position": [0, 6]}])");
   engine::Transform& right = Find("wheel/Right");
+  const engine::Rigidbody2D* body = right.gameObject().GetComponent<engine::Collider2D>()->attachedRigidbody();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Kinematic);
+  auto& probe = right.gameObject().AddComponent<SurfaceProbe>();
+  probe.surface = &right;
   Frames(60);
+  EXPECT_LT(probe.worstLag, 1e-4f) << "the body goes round with its transform";
   EXPECT_NEAR((right.position() - Vec3{0, 6, 0}).Length(), 2.5f, 1e-3f);
   EXPECT_GT(right.position().y, 6.1f) << "turning";
   EXPECT_NEAR(right.rotation(), 0.0f, 1.0f) << "upright";
