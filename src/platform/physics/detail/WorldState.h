@@ -10,6 +10,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/detail/Box2DMath.h"
+#include "platform/physics/detail/CapturedWorld.h"
 #include "platform/physics/detail/ContactTracker.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ struct WorldState {
   std::array<uint16_t, PhysicsLayers::kCount> collisionRows;  // bit b of row a: a meets b
   bool queriesHitTriggers = true;
   size_t poseWrites = 0;  // transforms' poses handed to bodies, by teleport or drive (diagnostics)
+  StepObserver* observer = nullptr;  // non-owning: a measuring tool, detached before the world goes
 };
 
 }  // namespace engine::detail
