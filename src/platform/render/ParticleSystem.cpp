@@ -52,11 +52,17 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Play() {
+  Reserve();
   random_.Seed(engine().random().NextU32());
   time_ = 0.0f;
   rateCarry_ = 0.0f;
   burstsDone_ = 0;
   playing_ = emitting_ = true;
+}
+
+// Room for the cap at once, so a playing system never grows its list.
+void ParticleSystem::Reserve() {
+  if (settings.maxParticles > 0) particles_.reserve(static_cast<size_t>(settings.maxParticles));
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -65,19 +71,18 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::EmitParticles(int count) {
+  Reserve();
   for (int i = 0; i < count; ++i) Spawn();
   if (count > 0) playing_ = true;
 }
 
 void ParticleSystem::Advance(float dt) {
   if (!playing_ || dt < 0.0f) return;
-  const float keep = std::max(0.0f, 1.0f - settings.drag * dt);
-  for (Particle& p : particles_) {
-    p.age += dt;
-    p.velocity = (p.velocity + settings.gravity * dt) * keep;
-    p.position += p.velocity * dt;
-    p.rotation += p.angularVelocity * dt;
-  }
+  // The oldest particle's motion lags most; its step must stay in the log.
+  if (!particles_.empty() && steps_ - particles_.front().movedThrough >= kStepLog) CatchUp();
+  stepLog_[steps_ % kStepLog] = dt;
+  ++steps_;
+  for (Particle& p : particles_) p.age += dt;
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   if (emitting_) RunCycle(dt);
   if (!emitting_ && particles_.empty()) Finish();
@@ -126,12 +131,31 @@ void ParticleSystem::Spawn() {
   p.angularVelocity = Between(random_, s.angularVelocity);
   if (!s.startColors.empty()) p.color = s.startColors[static_cast<size_t>(random_.Range(0, static_cast<int>(s.startColors.size())))];
   p.position = offset;
+  p.movedThrough = steps_;  // born after this step's motion
   if (s.simulationSpace == ParticleSpace::World) {
     const Affine2D place = Affine2D::Of(transform());
     p.position = place.Apply(offset);
     p.velocity = place.ApplyVector(p.velocity);
   }
   particles_.push_back(p);
+}
+
+const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() const {
+  CatchUp();
+  return particles_;
+}
+
+// The same arithmetic, in the same order, as moving every particle at every step.
+void ParticleSystem::CatchUp() const {
+  for (Particle& p : particles_) {
+    for (; p.movedThrough < steps_; ++p.movedThrough) {
+      const float dt = stepLog_[p.movedThrough % kStepLog];
+      const float keep = std::max(0.0f, 1.0f - settings.drag * dt);
+      p.velocity = (p.velocity + settings.gravity * dt) * keep;
+      p.position += p.velocity * dt;
+      p.rotation += p.angularVelocity * dt;
+    }
+  }
 }
 
 void ParticleSystem::Finish() {
