@@ -5,10 +5,12 @@
 // times too cheap). Counters: frame_us (mean wall time of those frames),
 // allocs_per_frame (heap allocations in them, counted by the benchmark's own
 // allocator), allocating_frames (how many of the 300 allocate at all: the
-// rest are steady), load_ms (the scene load of the iteration; the first is cold).
+// rest are steady), object_frames (how many of them make a scene object),
+// load_ms (the scene load of the iteration; the first is cold).
 // Saves stay in memory (no data folder): the disk is not what this measures.
-// Goal: no allocation in a steady frame. A level whose replay does not load
-// or leaves the level before frame 600 is reported as an error.
+// Goal: no allocation in a steady frame, one that makes no object: a level
+// where one allocates fails its check (an error naming the frames), as does
+// a level whose replay does not load or leaves the level before frame 600.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +20,7 @@
 #include "game/GameRegistration.h"
 #include "platform/app/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/object/Object.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {
@@ -36,7 +39,7 @@ void BM_ReplayFrame(benchmark::State& state) {
   const std::string replay = std::string(TWINROLL_REPLAY_DIR) + "/" + name + ".jsonl";
   double frameSeconds = 0.0, loadSeconds = 0.0;
   int64_t allocations = 0;
-  int allocatingFrames = 0;
+  int allocatingFrames = 0, objectFrames = 0;
   for (auto _ : state) {
     engine::Engine engine;
     engine::Physics(engine);
@@ -53,16 +56,22 @@ void BM_ReplayFrame(benchmark::State& state) {
     loadSeconds = Seconds(loadStart);
     engine.StepFrames(kFirstFrame - 1);
     allocations = 0;
-    allocatingFrames = 0;
+    allocatingFrames = objectFrames = 0;
+    std::string steadyAllocating;  // the frames that fail the check
     double seconds = 0.0;
     for (int i = 0; i < kFrames; ++i) {
+      const uint64_t objectsBefore = engine::Object::InstancesMade();
       bench::AllocationCount count;
       const auto start = Clock::now();
       engine.Step();
       seconds += Seconds(start);
       const int64_t made = count.Stop();
+      const bool madeObjects = engine::Object::InstancesMade() != objectsBefore;
       allocations += made;
       allocatingFrames += made > 0 ? 1 : 0;
+      objectFrames += madeObjects ? 1 : 0;
+      if (made > 0 && !madeObjects)
+        steadyAllocating += " " + std::to_string(kFirstFrame + i) + " (" + std::to_string(made) + ")";
     }
     state.SetIterationTime(seconds / kFrames);
     frameSeconds = seconds / kFrames;
@@ -70,10 +79,15 @@ void BM_ReplayFrame(benchmark::State& state) {
       state.SkipWithError((name + ": the replay left the level before frame 600").c_str());
       return;
     }
+    if (!steadyAllocating.empty()) {
+      state.SkipWithError((name + ": steady frames allocate, frame (allocations):" + steadyAllocating).c_str());
+      return;
+    }
   }
   state.counters["frame_us"] = frameSeconds * 1e6;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kFrames;
   state.counters["allocating_frames"] = allocatingFrames;
+  state.counters["object_frames"] = objectFrames;
   state.counters["load_ms"] = loadSeconds * 1e3;
 }
 BENCHMARK(BM_ReplayFrame)->DenseRange(1, 40)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
