@@ -74,6 +74,7 @@ class TaskScheduler {
   void ResumeTimed(std::vector<TimedWait>& heap, double now, uint64_t frame);
   static bool Later(const TimedWait& a, const TimedWait& b);
   static void PushTimed(std::vector<TimedWait>& heap, const TimedWait& wait);
+  void ReserveLists();
   void Sweep();
   static bool ChainAlive(Leaf leaf);
   static void DestroyChain(Leaf leaf);
