@@ -58,6 +58,8 @@ void BM_ReplayFrame(benchmark::State& state) {
     allocations = 0;
     allocatingFrames = objectFrames = 0;
     std::string steadyAllocating;  // the frames that fail the check
+    int steadyFrames = 0;
+    int64_t steadyAllocations = 0;
     double seconds = 0.0;
     for (int i = 0; i < kFrames; ++i) {
       const uint64_t objectsBefore = engine::Object::InstancesMade();
@@ -70,8 +72,11 @@ void BM_ReplayFrame(benchmark::State& state) {
       allocations += made;
       allocatingFrames += made > 0 ? 1 : 0;
       objectFrames += madeObjects ? 1 : 0;
-      if (made > 0 && !madeObjects)
+      if (made > 0 && !madeObjects) {
+        ++steadyFrames;
+        steadyAllocations += made;
         steadyAllocating += " " + std::to_string(kFirstFrame + i) + " (" + std::to_string(made) + ")";
+      }
     }
     state.SetIterationTime(seconds / kFrames);
     frameSeconds = seconds / kFrames;
@@ -80,7 +85,10 @@ void BM_ReplayFrame(benchmark::State& state) {
       return;
     }
     if (!steadyAllocating.empty()) {
-      state.SkipWithError((name + ": steady frames allocate, frame (allocations):" + steadyAllocating).c_str());
+      state.SkipWithError((name + ": " + std::to_string(steadyFrames) + " steady frames allocate (" +
+                           std::to_string(steadyAllocations) + " allocations; " + std::to_string(objectFrames) +
+                           " frames make objects); frame (allocations):" + steadyAllocating)
+                              .c_str());
       return;
     }
   }
