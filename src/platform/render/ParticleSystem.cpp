@@ -26,6 +26,7 @@ void ParticleSystem::Fields(data::FieldVisitor& f) {
   if (preset != appliedPreset_) ApplyPreset(preset);
   settings.Fields(f);
   f("screenSpace", screenSpace);
+  Reserve();  // at load, so an effect first switched on mid-level grows nothing
 }
 
 bool ParticleSystem::ApplyPreset(const std::string& name) {
@@ -60,9 +61,18 @@ void ParticleSystem::Play() {
   playing_ = emitting_ = true;
 }
 
-// Room for the cap at once, so a playing system never grows its list.
+// Room at once for as many particles as the settings can have alive together
+// (the cap, or fewer: what a cycle emits, times the cycles a particle outlives),
+// so a playing system never grows its list.
 void ParticleSystem::Reserve() {
-  if (settings.maxParticles > 0) particles_.reserve(static_cast<size_t>(settings.maxParticles));
+  const ParticleSettings& s = settings;
+  const float duration = std::max(s.duration, 1e-3f);
+  float perCycle = std::max(s.rateOverTime, 0.0f) * duration;
+  for (const ParticleBurst& burst : s.bursts) perCycle += static_cast<float>(std::max(burst.count, 0));
+  const float lifetime = std::max(s.startLifetime.x, s.startLifetime.y);
+  const float cycles = s.looping ? std::ceil(lifetime / duration) + 1.0f : 1.0f;
+  const float peak = std::min(static_cast<float>(std::max(s.maxParticles, 0)), perCycle * cycles + 1.0f);
+  particles_.reserve(static_cast<size_t>(peak));
 }
 
 void ParticleSystem::Stop(bool clear) {
