@@ -179,11 +179,12 @@ bool AnimationState::Deliver(const std::vector<Record>& reports) {
   for (const Record& record : reports) {
     const TrackEntry entry(record);
     if (record->onComplete) {
+      const uint32_t sets = record->onCompleteSets;
       auto callback = std::move(record->onComplete);
       record->onComplete = nullptr;
       callback(entry);
       if (!*alive) return false;
-      if (!record->onComplete) record->onComplete = std::move(callback);  // it may replace itself
+      if (record->onCompleteSets == sets) record->onComplete = std::move(callback);  // unless it replaced itself
     }
     // Ids grow along the list, which only appends and erases: the next is the first above the last called.
     for (int called = 0;;) {

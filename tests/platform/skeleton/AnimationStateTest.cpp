@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SkeletonFixture.h"
 
 namespace skeleton_test {
@@ -213,6 +215,15 @@ TEST_F(AnimationState, CallbacksThatRemoveOrReplaceThemselvesFinishTheirCall) {
   });
   Frames(120);
   EXPECT_EQ(log, (std::vector<std::string>{"eeee", "ssss", "next", "added"}));
+
+  // A callback that clears itself stays cleared.
+  log.clear();
+  state->SetAnimation(0, "one", true).OnComplete([&](const TrackEntry& e) {
+    log.push_back("once");
+    TrackEntry(e).OnComplete(nullptr);
+  });
+  Frames(120);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "once"), 1);
 }
 
 }  // namespace
