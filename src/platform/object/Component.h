@@ -78,6 +78,10 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // Leaves or rejoins one of its class's passes while live: a component idle for
+  // most frames skips the call. Becoming live again puts it back in all of them.
+  void SetInPass(Pass pass, bool in);
+
  private:
   friend class GameObject;
   friend class Scene;
