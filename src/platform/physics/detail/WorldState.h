@@ -10,6 +10,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/detail/Box2DMath.h"
+#include "platform/physics/detail/CapturedWorld.h"
 #include "platform/physics/detail/ContactTracker.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ struct WorldState {
   std::vector<std::pair<int, Rigidbody2D*>> writeOrder;  // scratch of FixedStep: depth, body
   std::array<uint16_t, PhysicsLayers::kCount> collisionRows;  // bit b of row a: a meets b
   bool queriesHitTriggers = true;
+  StepObserver* observer = nullptr;  // non-owning: a measuring tool, detached before the world goes
 };
 
 }  // namespace engine::detail
