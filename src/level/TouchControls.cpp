@@ -46,12 +46,12 @@ void TouchControls::FitToShortSide() {
   const engine::Vec3 scale{factor, factor, 1.0f};
   // Already fitted to this screen and parent, and not moved since: setting it
   // again would only lay the band out anew, every frame.
-  if (parent == _fittedParent && rect->anchorMin == engine::Vec2{0.0f, 0.0f} &&
-      rect->anchorMax == engine::Vec2{1.0f, 1.0f} && rect->sizeDelta == sizeDelta &&
+  if (parent == _fittedParent && rect->anchorMin() == engine::Vec2{0.0f, 0.0f} &&
+      rect->anchorMax() == engine::Vec2{1.0f, 1.0f} && rect->sizeDelta() == sizeDelta &&
       transform().localPosition() == _fittedAt && transform().localScale() == scale)
     return;
   rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->sizeDelta = sizeDelta;
+  rect->SetSizeDelta(sizeDelta);
   rect->SetAnchoredPosition({0.0f, 0.0f});
   transform().SetLocalScale(scale);
   _fittedParent = parent;

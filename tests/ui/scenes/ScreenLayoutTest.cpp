@@ -154,7 +154,7 @@ TEST_F(TouchBandRefitTest, TheBandIsFittedAgainWhenTheWindowChangesShape) {
     EXPECT_FLOAT_EQ(controls->transform().localScale().x, controls->SizeFactor());
     const auto* rect = controls->GetComponent<engine::ui::RectTransform>();
     // Scaled by the factor, the object covers its parent exactly.
-    const engine::Vec2 covered = (rect->ParentSize() + rect->sizeDelta) * controls->SizeFactor();
+    const engine::Vec2 covered = (rect->ParentSize() + rect->sizeDelta()) * controls->SizeFactor();
     EXPECT_NEAR(covered.x, rect->ParentSize().x, 0.01f);
     EXPECT_NEAR(covered.y, rect->ParentSize().y, 0.01f);
     engine::GameObject* hud = engine.scenes().activeScene().Find("Interface");
