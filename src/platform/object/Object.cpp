@@ -51,6 +51,8 @@ void ObjectTable::ForEach(const std::function<bool(Object&)>& visit) {
     if (Object* o = t.entries[i].object; o && !visit(*o)) return;
 }
 
+uint64_t Object::InstancesMade() { return nextInstanceId - 1; }
+
 Object::Object() : handle_(ObjectTable::Acquire(this)), instanceId_(nextInstanceId++) {}
 
 Object::~Object() { ObjectTable::Release(handle_); }
