@@ -110,6 +110,7 @@ void PlatformServices::Tick(double now) {
   if (waitForFetches_) remoteConfig_->WaitForFetch();
   dispatcher_->RunPending();
   notifications_->Deliver(clock_.Now());
+  notifications_->Tick(now);  // the schedule file, written behind the frame
 }
 
 void PlatformServices::CreateOverlays(Engine& engine) {
