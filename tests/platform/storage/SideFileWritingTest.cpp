@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/services/LocalNotificationService.h"
@@ -70,6 +71,8 @@ struct Kind {
   std::function<std::unique_ptr<Writer>(const fs::path&, engine::SaveDisk&)> make;
   std::function<int(const fs::path&)> readBack;
 };
+
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 
 const Kind kKinds[] = {
     {"preferences", engine::PreferenceStore::kFileName,
