@@ -111,6 +111,7 @@ void PlatformServices::Tick(double now) {
   dispatcher_->RunPending();
   // The wall clock is read (a time-zone lookup) only when something waits for it.
   if (!notifications_->Pending().empty()) notifications_->Deliver(clock_.Now());
+  notifications_->Tick(now);  // the schedule file, written behind the frame
 }
 
 void PlatformServices::CreateOverlays(Engine& engine) {
