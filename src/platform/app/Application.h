@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/Engine.h"
@@ -10,6 +11,8 @@
 #include "platform/audio/AudioDevice.h"
 
 namespace engine {
+
+class FramePacer;
 
 namespace sdl {
 class Window;
@@ -52,6 +55,12 @@ class Application {
   int RunHeadless();
   int RunWindow();
   int RunErrorScreen(const std::string& message, int framesShown);
+  // One pass of the window's loop: the frames that are due, one picture (or the
+  // error screen once a load failed). False once the run is over, exitCode_ set.
+  bool WindowPass(FramePacer& pacer, int& framesRun);
+  bool WindowOpen(int framesRun) const;
+  void ShowErrorScreen(const std::string& message);
+  bool ErrorScreenPass(int& framesShown);
   bool OpenWindow();
   bool FrameLimitReached(int framesRun) const;
   bool StepFrame();
@@ -67,6 +76,9 @@ class Application {
   std::unique_ptr<AudioDevice> audio_;
   std::string servicesError_;  // set when the services could not be made from the settings   // window mode only; closed before the window
   bool renderThisFrame_ = false;
+  int lastPassFrames_ = 0;                  // simulation frames of the last WindowPass
+  std::optional<std::string> errorScreen_;  // the message, once a load failed in a window
+  int exitCode_ = 0;
 };
 
 }  // namespace engine
