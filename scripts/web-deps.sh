@@ -131,8 +131,11 @@ build box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD
 
 # Header-only: the same headers the desktop build uses, copied so the web build
 # never looks into the host's /usr/include. fmt is used in its header-only mode.
+# Copied only when they changed, times kept: a fresh copy would rebuild the game.
 for headers in nlohmann fmt; do
-  rm -rf "$PREFIX/include/$headers"
-  cp -r "/usr/include/$headers" "$PREFIX/include/$headers"
+  if ! diff -rq "/usr/include/$headers" "$PREFIX/include/$headers" >/dev/null 2>&1; then
+    rm -rf "$PREFIX/include/$headers"
+    cp -a "/usr/include/$headers" "$PREFIX/include/$headers"
+  fi
 done
 echo "web libraries ready in $PREFIX"
