@@ -1,8 +1,7 @@
-// A headless frame of a real level (every element's update, contacts, two
-// balls, the interface) against the physics step of the same world alone.
-// Goals: frame at most 1.5 times the physics step, and under 0.2 ms.
-// Counters: physics_us, the step alone; ratio, frame over step. A level file
-// that does not load is reported as an error, not skipped.
+// A headless frame of a settled level with nobody playing (the balls at rest,
+// no input): what an idle level costs. Counters: frame_us. The frame against
+// the physics step of the same world is BM_ReplayFrame's frame_per_bare: a
+// step timed in a loop of steps alone reads about three times too cheap.
 //
 // A frame of a real level whose input phase applies N key events (a replay or
 // a device flooding one frame). Goal: linear in N, the reported complexity is
@@ -21,29 +20,24 @@
 
 namespace {
 
-template <class F>
-double MicrosecondsPer(int n, F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < n; ++i) f();
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / n;
-}
-
 void BM_LevelFrame(benchmark::State& state) {
   RegisterForHeadlessTools();
   const std::string name = "Level " + std::to_string(state.range(0));
   engine::Engine engine;
-  engine::PhysicsWorld& physics = engine::Physics(engine);
+  engine::Physics(engine);
   if (!engine.scenes().LoadSceneNow(name)) {
     state.SkipWithError((name + ": " + engine.scenes().lastError()).c_str());
     return;
   }
   engine.StepFrames(120);  // the level has started and settled
-  for (auto _ : state) engine.Step();
-  const double stepUs = MicrosecondsPer(600, [&] { physics.FixedStep(); });
-  const double frameUs = MicrosecondsPer(600, [&] { engine.Step(); });
-  state.counters["physics_us"] = stepUs;
-  state.counters["frame_us"] = frameUs;
-  state.counters["ratio"] = stepUs > 0.0 ? frameUs / stepUs : 0.0;
+  const auto start = std::chrono::steady_clock::now();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    engine.Step();
+    ++frames;
+  }
+  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  state.counters["frame_us"] = frames > 0 ? us / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_LevelFrame)->DenseRange(1, 12)->Unit(benchmark::kMicrosecond);
 

@@ -92,7 +92,10 @@ void PhysicsWorld::Simulate() {
   const float dt = engine_.time().fixedDeltaTime();
   SyncBodies(dt);
   for (Effector2D* effector : s.effectors) effector->ApplyForces(s);
+  if (s.observer) s.observer->BeforeStep(s.world, dt, detail::WorldState::kVelocityIterations,
+                                         detail::WorldState::kPositionIterations);
   s.world.Step(dt, detail::WorldState::kVelocityIterations, detail::WorldState::kPositionIterations);
+  if (s.observer) s.observer->AfterStep(s.world);
   WriteBack();
   s.contacts.CollectAfterStep();
 }
@@ -114,5 +117,6 @@ void PhysicsWorld::WriteBack() {
 
 size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(state_->world.GetBodyCount()); }
 size_t PhysicsWorld::contactCount() const { return state_->contacts.pairCount(); }
+size_t PhysicsWorld::poseWriteCount() const { return state_->poseWrites; }
 
 }  // namespace engine

@@ -1,0 +1,71 @@
+// A world captured from a running engine and stepped bare follows the game's
+// own bodies step for step: the measure of the physics step alone rests on it.
+#include "PhysicsTestScene.h"
+#include "platform/physics/BareWorld.h"
+#include "platform/physics/PhysicsCapture.h"
+
+namespace physics_test {
+namespace {
+
+using Capture = PhysicsScene;
+
+// Steps the bare world through the whole capture.
+void Replay(BareWorld& bare) {
+  for (int i = 0; i < bare.steps(); ++i) {
+    bare.Prepare(i);
+    bare.Step();
+  }
+}
+
+TEST_F(Capture, BareStepsFollowTheGameWithForcesAndBodiesMadeAndDestroyed) {
+  Ground();
+  GameObject& pushed = Ball("pushed", {-5.0f, 0.5f});
+  GameObject& doomed = Ball("doomed", {5.0f, 3.0f});
+  Steps(10);
+  PhysicsCapture capture(physics(), 60);
+  for (int frame = 0; frame < 60; ++frame) {
+    Body(pushed).AddForce({30.0f, 0.0f});  // never replayed, the bare ball would fall behind
+    if (frame == 20) Ball("late", {0.0f, 4.0f});
+    if (frame == 30) engine::Destroy(doomed);
+    engine.Step();
+  }
+  ASSERT_TRUE(capture.complete());
+  BareWorld bare(capture);
+  ASSERT_EQ(bare.steps(), 60);
+  Replay(bare);
+  EXPECT_EQ(bare.teleports(), 0) << "largest drift " << bare.maxDrift();
+  EXPECT_LT(bare.maxDrift(), 1e-4f);
+  EXPECT_EQ(bare.bodyCount(), static_cast<int>(physics().bodyCount()));
+  EXPECT_EQ(bare.contactCount(), static_cast<int>(physics().contactCount()));
+}
+
+TEST_F(Capture, RecordsItsStepsThenLetsTheWorldGo) {
+  Ground();
+  Ball("ball", {0.0f, 2.0f});
+  auto capture = std::make_unique<PhysicsCapture>(physics(), 5);
+  Steps(8);
+  EXPECT_TRUE(capture->complete());
+  EXPECT_EQ(capture->recordedSteps(), 5);
+  EXPECT_GT(capture->gameStepSeconds(), 0.0);
+
+  auto early = std::make_unique<PhysicsCapture>(physics(), 100);
+  Steps(2);
+  EXPECT_FALSE(early->complete());
+  early.reset();  // detaches: the world steps on without it
+  Steps(2);
+  EXPECT_EQ(capture->recordedSteps(), 5);
+}
+
+TEST_F(Capture, NoStepsRecordsNothing) {
+  Ball("ball", {0.0f, 2.0f});
+  PhysicsCapture capture(physics(), 0);
+  Steps(3);
+  EXPECT_TRUE(capture.complete());
+  BareWorld bare(capture);
+  EXPECT_EQ(bare.steps(), 0);
+  bare.Prepare(0);  // out of range: nothing to replay
+  EXPECT_EQ(bare.bodyCount(), 0);
+}
+
+}  // namespace
+}  // namespace physics_test
