@@ -133,8 +133,16 @@ try {
   expect(playing, 'Level 1 never started');
   await lineMatching(lines, /"scene":"Level 1","state":"End"/, 20000, "end of Level 1");
   await lineMatching(lines, /"scene":"Level 2"/, 30000, 'move on to Level 2 after the win');
-  // The win's record went to IndexedDB after the save.
-  await page.waitForFunction(() => Module.twinrollSyncs > 0, null, { timeout: 10000 });
+  // The win's record is written behind the frame; once it is in the page's files,
+  // its copy to IndexedDB has started: wait for that to end.
+  await page.waitForFunction(() => {
+    try {
+      const saved = JSON.parse(FS.readFile('/data/save.json', { encoding: 'utf8' }));
+      return saved.user_info.currentLevel === 2 && !Module.twinrollSyncPending();
+    } catch (error) {
+      return false;
+    }
+  }, null, { timeout: 10000 });
   stats = await page.evaluate(() => Module.twinrollStats);
   stats.wallSeconds = (Date.now() - started) / 1000;
 

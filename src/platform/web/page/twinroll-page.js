@@ -23,6 +23,10 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
   });
 }]);
 
+Module['postRun'] = (Module['postRun'] || []).concat([function () {
+  Module.twinrollMainReturnedAt = performance.now();  // headless runs end here
+}]);
+
 Module['onRuntimeInitialized'] = function () {
   var status = document.getElementById('status');
   if (status) status.className = 'notice hidden';
@@ -43,6 +47,8 @@ Module['onRuntimeInitialized'] = function () {
       Module.twinrollSyncs++;
     });
   };
+  // True while a copy runs or waits: a tab closed now may lose the last save.
+  Module.twinrollSyncPending = function () { return running || again; };
 })();
 
 // Simulation frames and the time their passes took (rendering included).
