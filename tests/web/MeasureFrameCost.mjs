@@ -2,7 +2,7 @@
 // - download: the wasm and the packed assets, gzip-compressed (what a server sends);
 // - firstFrameMs: from the page's navigation to the first frame of Level 1 (window mode);
 // - msPerFrame: a headless frame of Level 1's winning replay in the page, the
-//   same run twice (60 and 900 frames) so that loading cancels out, against the
+//   same run twice (60 and 600 frames, both before the win loads the next level) so that loading cancels out, against the
 //   native build's headless frame measured the same way.
 //   node MeasureFrameCost.mjs BUILD_DIR NATIVE_TWINROLL REPLAY
 import { execFileSync, spawn } from 'node:child_process';
@@ -16,7 +16,8 @@ const [buildDir, native, replayFile] = process.argv.slice(2);
 const repo = new URL('../..', import.meta.url).pathname;
 const replay = readFileSync(replayFile, 'utf8');
 const record = '{"user_info": {"currentLevel": 1, "tutorialStep": 1}}\n';
-const short = 60, long = 900, tries = 3;
+// Both within Level 1: the win (after the replay's last input) loads the next scene.
+const short = 60, long = 600, tries = 3;
 
 const gz = (file) => gzipSync(readFileSync(join(buildDir, file)), { level: 9 }).length;
 const download = { wasm: gz('twinroll.wasm'), data: gz('twinroll.data'), js: gz('twinroll.js') };
