@@ -23,8 +23,12 @@ SaveWriter::SaveWriter(WriteJob write, Report report, std::string fileName)
 
 SaveWriter::~SaveWriter() { WaitIdle(); }
 
-void SaveWriter::Stage(const std::string& key, nlohmann::ordered_json record) {
-  unwritten_[key] = std::move(record);
+void SaveWriter::Stage(std::string_view key, const Record& newest) {
+  const auto it = std::find_if(unwritten_.begin(), unwritten_.end(), [key](const auto& u) { return u.first == key; });
+  if (it == unwritten_.end())
+    unwritten_.emplace_back(std::string(key), &newest);
+  else
+    it->second = &newest;
   dirty_ = true;
 }
 
@@ -61,7 +65,10 @@ int64_t SaveWriter::writeCount() {
 void SaveWriter::HandOver() {
   if (!thread_) thread_ = std::make_unique<WorkerThread>("twinroll-saves");
   const uint64_t number = ++handedOver_;
-  thread_->Post([write = write_, shared = shared_, records = unwritten_, number] {
+  Records records;
+  records.reserve(unwritten_.size());
+  for (const auto& [key, newest] : unwritten_) records.emplace_back(key, newest->Copy());
+  thread_->Post([write = write_, shared = shared_, records = std::move(records), number] {
     const bool ok = write(records);
     const std::lock_guard lock(shared->mutex);
     shared->ends.push_back({number, ok});
@@ -85,7 +92,7 @@ void SaveWriter::Collect() {
 
 void SaveWriter::Ended(bool ok) {
   if (ok) {
-    if (!dirty_) unwritten_ = Records::object();
+    if (!dirty_) unwritten_.clear();  // kept with its room
     if (failing_) report_(fileName_ + " written again");
     failing_ = false;
     retryIn_ = kFirstRetry;

@@ -6,15 +6,19 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 class WorkerThread;
 
 // Takes a store's saves off the frame. The frame stages records (the newest
-// value of each key wins); a staged record is handed to a thread of its own at
-// most once an interval, or at once on Flush, and written there in the order
-// handed. The frame never waits on the disk, save in WaitIdle.
+// value of each key wins); a staged record is copied and handed to a thread of
+// its own at most once an interval, or at once on Flush, and turned into text
+// and written there in the order handed. The frame never waits on the disk,
+// save in WaitIdle, and a save between hand-overs allocates nothing.
 //
 // A failed write keeps every record it held staged and is tried again after a
 // back-off that doubles up to a limit; the first failure of a run and the
@@ -22,7 +26,14 @@ class WorkerThread;
 // from the one thread that saves.
 class SaveWriter {
  public:
-  using Records = nlohmann::ordered_json;  // an object: key -> record
+  // A saved record as the store keeps it; the writer copies it at hand-over.
+  class Record {
+   public:
+    virtual ~Record() = default;
+    virtual nlohmann::ordered_json ToJson() = 0;
+    virtual std::shared_ptr<Record> Copy() const = 0;
+  };
+  using Records = std::vector<std::pair<std::string, std::shared_ptr<Record>>>;  // key -> its copy, in staging order
   // Writes the records, every other key of the file kept; false on failure.
   // Runs on the writer's thread.
   using WriteJob = std::function<bool(const Records&)>;
@@ -38,7 +49,9 @@ class SaveWriter {
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
 
-  void Stage(const std::string& key, nlohmann::ordered_json record);
+  // newest is the store's, non-owning: it must stay until the writer ends
+  // and hold the key's newest save whenever Tick, Flush or WaitIdle run.
+  void Stage(std::string_view key, const Record& newest);
   // Once a frame: hands the staged records over when the interval (or the
   // back-off after a failure) has passed. now: seconds, any steady origin.
   void Tick(double now);
@@ -62,7 +75,7 @@ class SaveWriter {
   WriteJob write_;
   Report report_;
   std::string fileName_;
-  Records unwritten_ = Records::object();  // every record staged and not yet known on disk
+  std::vector<std::pair<std::string, const Record*>> unwritten_;  // staged and not yet known on disk
   bool dirty_ = false;
   double now_ = 0.0;
   double due_ = 0.0;  // no hand-over before this (Tick)

@@ -1,6 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/app/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -97,13 +98,23 @@ Vec2 Graphic::controlAnchor() const {
 }
 
 void Graphic::Send(const GameObject& owner, Handler handler, const PointerEventData& data, PointerGroup::Question only) {
-  // Looked up again before each call: a handler may disable or destroy another.
-  for (const Ref<Component>& ref : PointerGroup::HandlersOn(owner)) {
-    Component* c = ref.get();
-    if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-    auto* h = dynamic_cast<IPointerHandler*>(c);
-    if (h && (!only || (h->*only)())) (h->*handler)(data);
+  // Found first, on the stack (an object has a handler or two), and looked up
+  // again before each call: a handler may disable or destroy another.
+  std::array<Ref<Component>, 8> found;
+  const size_t count = PointerGroup::HandlersOn(owner, found);
+  if (count > found.size()) {
+    for (const Ref<Component>& ref : PointerGroup::HandlersOn(owner)) Call(ref, handler, data, only);
+    return;
   }
+  for (size_t i = 0; i < count; ++i) Call(found[i], handler, data, only);
+}
+
+void Graphic::Call(const Ref<Component>& ref, Handler handler, const PointerEventData& data,
+                   PointerGroup::Question only) {
+  Component* c = ref.get();
+  if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) return;
+  auto* h = dynamic_cast<IPointerHandler*>(c);
+  if (h && (!only || (h->*only)())) (h->*handler)(data);
 }
 
 void Graphic::Forward(Handler handler, const PointerEventData& data) const {

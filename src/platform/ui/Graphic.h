@@ -92,6 +92,8 @@ class Graphic : public Renderer2D, public IPointerTarget {
   void ForwardDrag(Handler handler, const PointerEventData& data) const;
   static void Send(const GameObject& owner, Handler handler, const PointerEventData& data,
                    PointerGroup::Question only = nullptr);
+  static void Call(const Ref<Component>& ref, Handler handler, const PointerEventData& data,
+                   PointerGroup::Question only);
   PointerOrder OwnOrder() const;
 
   Color tint_ = Color::White();

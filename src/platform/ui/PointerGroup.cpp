@@ -35,6 +35,16 @@ std::vector<Ref<Component>> PointerGroup::HandlersOn(const GameObject& object) {
   return out;
 }
 
+size_t PointerGroup::HandlersOn(const GameObject& object, std::span<Ref<Component>> out) {
+  size_t n = 0;
+  for (const auto& c : object.components())
+    if (!c->IsDestroying() && c->isActiveAndEnabled() && dynamic_cast<const IPointerHandler*>(c.get())) {
+      if (n < out.size()) out[n] = Ref<Component>(c.get());
+      ++n;
+    }
+  return n;
+}
+
 std::vector<const Graphic*> PointerGroup::GraphicsOf(const GameObject& owner) {
   std::vector<const Graphic*> out;
   Collect(owner, true, out);

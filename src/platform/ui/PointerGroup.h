@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "platform/math/Vec2.h"
@@ -25,6 +26,8 @@ class PointerGroup {
   static const GameObject* HandlerObject(const GameObject& from);
   // The enabled handlers on that object, in component order.
   static std::vector<Ref<Component>> HandlersOn(const GameObject& object);
+  // The same into out, as many as fit; the number there are (more than fit: call the other).
+  static size_t HandlersOn(const GameObject& object, std::span<Ref<Component>> out);
   // The object itself or its nearest ancestor with an enabled handler that
   // answers yes to `asks` (IPointerHandler::takesDrag, takesScroll); null when none.
   using Question = bool (IPointerHandler::*)() const;
