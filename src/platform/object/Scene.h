@@ -100,6 +100,7 @@ class Scene {
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingWake_;
   std::vector<Ref<Object>> destroyQueue_;
+  std::vector<Ref<Object>> destroyBatch_;  // FlushDestroys's, kept with its room
   int constructionDepth_ = 0;
 };
 

@@ -89,7 +89,7 @@ SaveStore::SaveStore(const fs::path& directory, const IClock& clock) : SaveStore
 SaveStore::SaveStore(const fs::path& directory, const IClock& clock, std::ostream& log, SaveDisk& disk)
     : file_(directory.empty() ? fs::path() : directory / kFileName), clock_(&clock), log_(&log), disk_(&disk) {
   if (file_.empty()) return;
-  writer_ = std::make_unique<SaveWriter>([this](const SaveWriter::Records& records) { return WriteRecords(records); },
+  writer_ = std::make_unique<SaveWriter>([this](const Json& records) { return WriteRecords(records); },
                                          [this](const std::string& line) { Report(line); }, file_.string());
 }
 
@@ -148,9 +148,9 @@ void SaveStore::TakeStaged() {
 }
 
 // On the writer's thread: the file as it is now, the records written over it.
-bool SaveStore::WriteRecords(const SaveWriter::Records& records) {
+bool SaveStore::WriteRecords(const Json& records) {
   Json document = DocumentToSaveInto();
-  for (const auto& [key, record] : records) document[key] = record->ToJson();
+  for (const auto& [key, value] : records.items()) document[key] = value;
   return WriteBoth(Text(document));
 }
 

@@ -140,7 +140,7 @@ class SaveStore {
   void Staged(StagedRecord& staged);
   // In memory: the records saved since, into memory_.
   void TakeStaged();
-  bool WriteRecords(const SaveWriter::Records& records);
+  bool WriteRecords(const Json& records);
   bool LoadFields(std::string_view key, const Fields& fields, const std::function<void()>& reset);
   Reading Examine(const std::filesystem::path& path, std::string_view key) const;
   void KeepPieced(const std::string& key, Reading& main, Reading& copy, const Fields& fields);

@@ -26,14 +26,15 @@ class WorkerThread;
 // from the one thread that saves.
 class SaveWriter {
  public:
-  // A saved record as the store keeps it; the writer copies it at hand-over.
+  using Records = nlohmann::ordered_json;  // an object: key -> record
+  // A saved record as its store keeps it: copied at hand-over, turned into
+  // JSON on the writer's thread.
   class Record {
    public:
     virtual ~Record() = default;
     virtual nlohmann::ordered_json ToJson() = 0;
     virtual std::shared_ptr<Record> Copy() const = 0;
   };
-  using Records = std::vector<std::pair<std::string, std::shared_ptr<Record>>>;  // key -> its copy, in staging order
   // Writes the records, every other key of the file kept; false on failure.
   // Runs on the writer's thread.
   using WriteJob = std::function<bool(const Records&)>;
@@ -51,7 +52,10 @@ class SaveWriter {
 
   // newest is the store's, non-owning: it must stay until the writer ends
   // and hold the key's newest save whenever Tick, Flush or WaitIdle run.
+  // A save that stages the same record again allocates nothing.
   void Stage(std::string_view key, const Record& newest);
+  // The record as JSON, kept by the writer.
+  void Stage(std::string_view key, nlohmann::ordered_json record);
   // Once a frame: hands the staged records over when the interval (or the
   // back-off after a failure) has passed. now: seconds, any steady origin.
   void Tick(double now);
@@ -75,7 +79,11 @@ class SaveWriter {
   WriteJob write_;
   Report report_;
   std::string fileName_;
+  class JsonRecord;
+  using Copies = std::vector<std::pair<std::string, std::shared_ptr<Record>>>;
+
   std::vector<std::pair<std::string, const Record*>> unwritten_;  // staged and not yet known on disk
+  std::vector<std::pair<std::string, std::unique_ptr<JsonRecord>>> owned_;  // what Stage(key, json) keeps
   bool dirty_ = false;
   double now_ = 0.0;
   double due_ = 0.0;  // no hand-over before this (Tick)
