@@ -1,7 +1,6 @@
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/app/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -75,20 +74,31 @@ bool Graphic::Contains(Vec2 screen) const {
 
 bool Graphic::HitTest(const PointerPoint& point) const {
   if (!Raycastable()) return false;
-  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+  const GameObject* owner = HandlerOwner();
   if (!owner) return Contains(point.screen);
   // The group's first graphic answers for all of them; the others stay silent
   // (and cheap: a list of many cells under one handler is hit-tested once).
   return PointerGroup::FirstGraphicOf(*owner) == this && PointerGroup::AnyContains(*owner, point.screen);
 }
 
+const GameObject* Graphic::HandlerOwner() const {
+  const uint64_t version = Transform::hierarchyVersion();
+  if (version != ownerVersion_ || (ownerFound_ && !owner_)) {
+    const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+    owner_ = Ref<const GameObject>(owner);
+    ownerFound_ = owner != nullptr;
+    ownerVersion_ = version;
+  }
+  return owner_.get();
+}
+
 PointerOrder Graphic::OwnOrder() const { return {UiContext::Of(gameObject()).sortingOrder, sortingOrder}; }
 
 PointerOrder Graphic::pointerOrder() const {
-  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+  const GameObject* owner = HandlerOwner();
   if (!owner) return OwnOrder();
   PointerOrder top = OwnOrder();
-  for (const Graphic* g : PointerGroup::GraphicsOf(*owner)) top = std::max(top, g->OwnOrder());
+  PointerGroup::ForEachGraphic(*owner, [&top](const Graphic& g) { top = std::max(top, g.OwnOrder()); });
   return top;
 }
 
@@ -98,31 +108,21 @@ Vec2 Graphic::controlAnchor() const {
 }
 
 void Graphic::Send(const GameObject& owner, Handler handler, const PointerEventData& data, PointerGroup::Question only) {
-  // Found first, on the stack (an object has a handler or two), and looked up
-  // again before each call: a handler may disable or destroy another.
-  std::array<Ref<Component>, 8> found;
-  const size_t count = PointerGroup::HandlersOn(owner, found);
-  if (count > found.size()) {
-    for (const Ref<Component>& ref : PointerGroup::HandlersOn(owner)) Call(ref, handler, data, only);
-    return;
-  }
-  for (size_t i = 0; i < count; ++i) Call(found[i], handler, data, only);
-}
-
-void Graphic::Call(const Ref<Component>& ref, Handler handler, const PointerEventData& data,
-                   PointerGroup::Question only) {
-  Component* c = ref.get();
-  if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) return;
-  auto* h = dynamic_cast<IPointerHandler*>(c);
-  if (h && (!only || (h->*only)())) (h->*handler)(data);
+  // Looked up again before each call: a handler may disable or destroy another.
+  PointerGroup::Handlers(owner).ForEach([&](const Ref<Component>& ref) {
+    Component* c = ref.get();
+    if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) return;
+    auto* h = dynamic_cast<IPointerHandler*>(c);
+    if (h && (!only || (h->*only)())) (h->*handler)(data);
+  });
 }
 
 void Graphic::Forward(Handler handler, const PointerEventData& data) const {
-  if (const GameObject* owner = PointerGroup::HandlerObject(gameObject())) Send(*owner, handler, data);
+  if (const GameObject* owner = HandlerOwner()) Send(*owner, handler, data);
 }
 
 void Graphic::ForwardDrag(Handler handler, const PointerEventData& data) const {
-  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+  const GameObject* owner = HandlerOwner();
   if (!owner) return;
   // Found before the owner hears it: a handler may destroy what is above.
   const Ref<const GameObject> dragger(PointerGroup::NearestTaking(*owner, &IPointerHandler::takesDrag));

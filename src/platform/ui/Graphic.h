@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -92,14 +93,19 @@ class Graphic : public Renderer2D, public IPointerTarget {
   void ForwardDrag(Handler handler, const PointerEventData& data) const;
   static void Send(const GameObject& owner, Handler handler, const PointerEventData& data,
                    PointerGroup::Question only = nullptr);
-  static void Call(const Ref<Component>& ref, Handler handler, const PointerEventData& data,
-                   PointerGroup::Question only);
   PointerOrder OwnOrder() const;
+  // PointerGroup::HandlerObject, found again only when the hierarchy changed
+  // (handlers enabled, disabled, added or destroyed move it too): every
+  // pointer event asks it of every target.
+  const GameObject* HandlerOwner() const;
 
   Color tint_ = Color::White();
   float fadeAlpha_ = 1.0f;
   Tween tintTween_;
   Tween fadeTween_;
+  mutable Ref<const GameObject> owner_;
+  mutable bool ownerFound_ = false;
+  mutable uint64_t ownerVersion_ = ~uint64_t{0};
 };
 
 }  // namespace engine::ui
