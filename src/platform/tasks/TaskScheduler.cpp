@@ -107,6 +107,7 @@ TaskScheduler::SlotId TaskScheduler::Park(Leaf leaf) {
 // sound of a level then grows nothing.
 TaskScheduler::TaskScheduler() {
   slots_.reserve(kInitialSlots);
+  handles_.Reserve(kInitialSlots);
   ReserveLists(kInitialSlots);
 }
 

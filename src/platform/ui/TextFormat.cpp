@@ -72,8 +72,7 @@ std::optional<std::string> Fill(std::string_view body, std::span<const TextForma
 }  // namespace
 
 std::string TextFormat::Format(std::string_view pattern, std::span<const Arg> args) {
-  std::string out;
-  out.reserve(pattern.size() + 8);
+  std::string out;  // not reserved: a short label stays in the string's own room
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
     const bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;
