@@ -28,6 +28,23 @@ int CheckLevel(engine::Settings settings) {
   return engine::kExitOk;
 }
 
+int RunGame(const engine::Settings& settings) {
+  engine::Application app(settings, GameSettings::kStartScene);
+  GameServices::Attach(app.engine());
+  app.trace().SetStateProbe([] {
+    const GamePlayController* level = GamePlayController::Instance();
+    return std::string(GameStateName(level ? level->gameState() : GameState::None));
+  });
+  const int exitCode = app.Run();
+  // A closed window ends the process at once, the record written first:
+  // nothing may wait on the sound device, a worker or the network.
+  if (!settings.headless) {
+    GameServices::Close();
+    engine::EndProcess(exitCode);
+  }
+  return exitCode;
+}
+
 int Run(int argc, char** argv) {
   const engine::CommandLine::Result cli = engine::CommandLine::Parse(argc, argv, GameSettings::kOptions);
   switch (cli.action) {
@@ -43,15 +60,8 @@ int Run(int argc, char** argv) {
   RegisterGameComponents();
   if (!GameSettings::CheckLevelFile(settings).empty()) return CheckLevel(settings);
   GameServices::Install(engine::DataDirectory::Resolve(settings.dataDir));
-  engine::Application app(settings, GameSettings::kStartScene);
-  app.trace().SetStateProbe([] {
-    const GamePlayController* level = GamePlayController::Instance();
-    return std::string(GameStateName(level ? level->gameState() : GameState::None));
-  });
-  const int exitCode = app.Run();
-  // A closed window ends the process at once: everything is on disk already,
-  // and nothing may wait on the sound device, a worker or the network.
-  if (!settings.headless) engine::EndProcess(exitCode);
+  const int exitCode = RunGame(settings);
+  GameServices::Close();  // the record is on disk before the process ends
   return exitCode;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/math/Saturating.h"
 #include "platform/services/SystemClock.h"
@@ -26,12 +27,12 @@ State& Current() {
   return state;
 }
 
-engine::SaveStore& FallbackStore() {
-  static engine::SaveStore store;
+std::unique_ptr<engine::SaveStore>& Fallback() {
+  static auto store = std::make_unique<engine::SaveStore>();
   return store;
 }
 
-engine::SaveStore& Store() { return Current().store ? *Current().store : FallbackStore(); }
+engine::SaveStore& Store() { return Current().store ? *Current().store : *Fallback(); }
 
 }  // namespace
 
@@ -47,7 +48,7 @@ void UserDataController::UseOwnedSkins(OwnedSkinList ownedSkins) { Current().own
 
 void UserDataController::Reset() {
   Current() = State();
-  FallbackStore() = engine::SaveStore();
+  Fallback() = std::make_unique<engine::SaveStore>();
 }
 
 engine::DateTime UserDataController::Now() {

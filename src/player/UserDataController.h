@@ -15,7 +15,8 @@ class SaveStore;
 }  // namespace engine
 
 // The one persisted player record and its only reader and writer. Every change
-// saves the whole record under "user_info" before it returns. Static for the
+// saves the whole record under "user_info" before it returns (the store writes
+// it to disk behind the frame; the record here is what the game reads). Static for the
 // whole run; Use names the save store and the clock (until then, and after
 // Reset, a store in memory and the system clock).
 class UserDataController {

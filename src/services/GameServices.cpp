@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/app/Engine.h"
 #include "platform/services/LocalAnalyticsSink.h"
 #include "platform/services/SystemClock.h"
 #include "platform/storage/SaveStore.h"
@@ -32,4 +33,23 @@ void GameServices::Install(const std::filesystem::path& dataDirectory) {
   UserDataController::Use(services->saves, services->clock);
   AnalyticsEvents::Use(services->analytics);
   Installed() = std::move(services);  // the holders point at the new ones before the old ones go
+}
+
+void GameServices::Attach(engine::Engine& engine) {
+  engine.hooks().endOfFrame.push_back([&engine, focused = engine.hasFocus()]() mutable {
+    const bool focusLost = focused && !engine.hasFocus();
+    focused = engine.hasFocus();
+    if (!Installed()) return;
+    engine::SaveStore& saves = Installed()->saves;
+    if (focusLost || engine.scenes().loadPending())
+      saves.Flush();
+    else
+      saves.Tick(engine.time().realtimeSinceStartup());
+  });
+}
+
+void GameServices::Close() {
+  UserDataController::Reset();
+  AnalyticsEvents::Reset();
+  Installed().reset();  // the save store writes and joins its thread
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include <filesystem>
 
+namespace engine {
+class Engine;
+}
+
 // The run's wall clock, save store and analytics sink, rooted at the data
 // directory, handed to the static holders (UserDataController, AnalyticsEvents).
 // Called once at start-up, after the command line is read.
@@ -10,4 +14,11 @@ class GameServices {
 
   // dataDirectory empty: nothing is written to disk (no home directory known).
   static void Install(const std::filesystem::path& dataDirectory);
+  // Paces the record's writes by engine's frames: at the end of each frame the
+  // save store writes what is due (at most once a second), and at once when a
+  // scene load is pending or the focus was just lost. The hook reaches the
+  // services installed when it runs, so Install and Close may come and go.
+  static void Attach(engine::Engine& engine);
+  // At exit: writes what is staged, waits for it and ends the services.
+  static void Close();
 };

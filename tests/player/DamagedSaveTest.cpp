@@ -28,6 +28,7 @@ struct DamagedSaveTest : UserDataFixture {
     UDC::UpdateCoin(1500);
     UDC::BoughtSkin("8");
     UDC::Spin(true);
+    ASSERT_TRUE(store->WaitIdle());  // on disk, as a later run finds it
   }
 };
 

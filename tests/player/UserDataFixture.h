@@ -49,6 +49,7 @@ struct UserDataFixture : ::testing::Test {
   }
   // What the save on disk holds right now, read by a store of its own.
   UserInfo Saved() {
+    EXPECT_TRUE(store->WaitIdle());
     std::ostringstream quiet;
     auto saved = engine::SaveStore(dir.path(), clock, quiet).Load<UserInfo>(UserDataController::kSaveKey);
     EXPECT_TRUE(saved.has_value());

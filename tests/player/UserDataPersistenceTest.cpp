@@ -22,6 +22,7 @@ struct UserDataPersistenceTest : UserDataFixture {
     UDC::UpdateCoin(1500);
     UDC::BoughtSkin("8");
     UDC::Spin(true);
+    ASSERT_TRUE(store->WaitIdle());  // on disk, as a later run finds it
   }
   void ExpectPlayedProgress() {
     EXPECT_EQ(UDC::GetCurrentLevel(), 3);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/app/Engine.h"
 #include "platform/services/LocalAnalyticsSink.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/storage/ScratchDir.h"
@@ -9,6 +14,25 @@
 #include "services/AnalyticsEvents.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string SaveOf(const fs::path& dir) {
+  const fs::path file = dir / engine::SaveStore::kFileName;
+  return fs::exists(file) ? ScratchDir::Read(file) : std::string();
+}
+
+bool SaveSays(const fs::path& dir, const std::string& text) { return SaveOf(dir).find(text) != std::string::npos; }
+
+// The record is written on a thread of its own: waits for it to show.
+bool SaveComesToSay(const fs::path& dir, const std::string& text) {
+  for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
+    if (SaveSays(dir, text)) return true;
+    std::this_thread::sleep_for(1ms);
+  }
+  return false;
+}
 
 // The run's set-up roots the record and the analytics file in the data directory.
 TEST(GameServicesTest, InstallRootsTheSaveAndTheAnalyticsInTheDataDirectory) {
@@ -18,16 +42,61 @@ TEST(GameServicesTest, InstallRootsTheSaveAndTheAnalyticsInTheDataDirectory) {
   UserDataController::UpdateCoin(40);
   AnalyticsEvents::SerUserMaxLevel(2);
 
-  const std::string save = ScratchDir::Read(dir.path() / engine::SaveStore::kFileName);
+  GameServices::Install({});  // no data directory: what was saved is written, nothing more reaches the disk
+  const std::string save = SaveOf(dir.path());
   EXPECT_NE(save.find("\"user_info\""), std::string::npos);
   EXPECT_NE(save.find("\"coin\": 40"), std::string::npos);
   EXPECT_NE(ScratchDir::Read(dir.path() / engine::LocalAnalyticsSink::kFileName).find("MaxLevel"), std::string::npos);
 
-  GameServices::Install({});  // no data directory: nothing more reaches the disk
   UserDataController::UpdateCoin(1);
-  EXPECT_EQ(ScratchDir::Read(dir.path() / engine::SaveStore::kFileName), save);
+  EXPECT_EQ(SaveOf(dir.path()), save);
   UserDataController::Reset();
   AnalyticsEvents::Reset();
+}
+
+// Saves within a second of the last write wait for it, unless a scene is about
+// to change or the window just lost the focus.
+TEST(GameServicesTest, ASceneChangeOrAFocusLossWritesTheRecordAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void(engine::Engine&)> happen;
+  } cases[] = {
+      {"scene change", [](engine::Engine& e) { e.scenes().LoadScene("Next"); }},
+      {"focus loss", [](engine::Engine& e) { e.ReportFocus(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    GameServices::Install(dir.path());
+    engine::Engine engine;
+    engine.scenes().RegisterScene("Next", [](engine::Scene&, std::string&) { return true; });
+    GameServices::Attach(engine);
+    UserDataController::LoadUserData();
+    engine.Step();  // writes the new record: the first save of a while goes at once
+    ASSERT_TRUE(SaveComesToSay(dir.path(), "\"coin\": 0"));
+
+    UserDataController::UpdateCoin(40);
+    engine.StepFrames(3);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(SaveSays(dir.path(), "\"coin\": 40")) << "within the second: not yet written";
+    c.happen(engine);
+    engine.Step();
+    EXPECT_TRUE(SaveComesToSay(dir.path(), "\"coin\": 40"));
+    GameServices::Close();
+  }
+}
+
+// The exit writes what is staged before the services go.
+TEST(GameServicesTest, CloseWritesWhatIsStaged) {
+  ScratchDir dir;
+  GameServices::Install(dir.path());
+  UserDataController::LoadUserData();
+  UserDataController::UpdateCoin(40);
+  UserDataController::UpdateCoin(2);
+  GameServices::Close();
+  EXPECT_TRUE(SaveSays(dir.path(), "\"coin\": 42"));
+  UserDataController::UpdateCoin(1);  // after the exit: in memory only
+  EXPECT_TRUE(SaveSays(dir.path(), "\"coin\": 42"));
 }
 
 }  // namespace

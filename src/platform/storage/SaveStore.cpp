@@ -9,6 +9,8 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/JsonRecordReader.h"
 #include "platform/storage/JsonRecordWriter.h"
+#include "platform/storage/SaveDisk.h"
+#include "platform/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -80,40 +82,64 @@ std::string Summary(const std::vector<JsonRecordReader::FieldError>& errors) {
 SaveStore::SaveStore() : log_(&std::cerr) {}
 
 SaveStore::SaveStore(const fs::path& directory, const IClock& clock, std::ostream& log)
-    : file_(directory.empty() ? fs::path() : directory / kFileName), clock_(&clock), log_(&log) {}
+    : SaveStore(directory, clock, log, SaveDisk::Atomic()) {}
 
 SaveStore::SaveStore(const fs::path& directory, const IClock& clock) : SaveStore(directory, clock, std::cerr) {}
 
+SaveStore::SaveStore(const fs::path& directory, const IClock& clock, std::ostream& log, SaveDisk& disk)
+    : file_(directory.empty() ? fs::path() : directory / kFileName), clock_(&clock), log_(&log), disk_(&disk) {
+  if (file_.empty()) return;
+  writer_ = std::make_unique<SaveWriter>([this](const Json& records) { return WriteRecords(records); },
+                                         [this](const std::string& line) { Report(line); }, file_.string());
+}
+
+SaveStore::~SaveStore() = default;
+
 fs::path SaveStore::backupFile() const { return file_.empty() ? fs::path() : WithSuffix(file_, kBackupSuffix); }
 
-bool SaveStore::HasKey(std::string_view key) const {
+bool SaveStore::HasKey(std::string_view key) {
   if (file_.empty()) return memory_.contains(key);
+  WaitIdle();
   for (const fs::path& path : {file_, backupFile()})
     if (const auto document = ReadDocument(path); document && document->contains(key)) return true;
   return false;
 }
 
-bool SaveStore::SaveFields(std::string_view key, const Fields& fields) {
-  Json value = JsonRecordWriter::Write(fields);
-  if (file_.empty()) {
-    memory_[std::string(key)] = std::move(value);
-    ++saveCount_;
-    return true;
-  }
-  Json document = DocumentToSaveInto();
-  document[std::string(key)] = std::move(value);
-  if (!WriteBoth(Text(document))) return false;
-  ++saveCount_;
-  return true;
+void SaveStore::Tick(double now) {
+  if (writer_) writer_->Tick(now);
 }
 
-// The main file first: once it is written the save has happened.
+void SaveStore::Flush() {
+  if (writer_) writer_->Flush();
+}
+
+bool SaveStore::WaitIdle() { return !writer_ || writer_->WaitIdle(); }
+
+bool SaveStore::dirty() const { return writer_ && writer_->dirty(); }
+
+int64_t SaveStore::writeCount() const { return writer_ ? writer_->writeCount() : 0; }
+
+void SaveStore::SaveFields(std::string_view key, const Fields& fields) {
+  Json value = JsonRecordWriter::Write(fields);
+  ++saveCount_;
+  if (writer_)
+    writer_->Stage(std::string(key), std::move(value));
+  else
+    memory_[std::string(key)] = std::move(value);
+}
+
+// On the writer's thread: the file as it is now, the records written over it.
+bool SaveStore::WriteRecords(const Json& records) {
+  Json document = DocumentToSaveInto();
+  for (const auto& [key, value] : records.items()) document[key] = value;
+  return WriteBoth(Text(document));
+}
+
+// The main file first: once it is written the save has happened. A failure of
+// the main file is the caller's to report (the writer reports once per run of failures).
 bool SaveStore::WriteBoth(const std::string& text) {
-  if (!AtomicFile::Write(file_, text)) {
-    Report("cannot write " + file_.string() + "; the saved record stays as it was");
-    return false;
-  }
-  if (!AtomicFile::Write(backupFile(), text)) Report("cannot write the copy " + backupFile().string());
+  if (!disk_->Write(file_, text)) return false;
+  if (!disk_->Write(backupFile(), text)) Report("cannot write the copy " + backupFile().string());
   return true;
 }
 
@@ -169,6 +195,7 @@ bool SaveStore::LoadFields(std::string_view key, const Fields& fields, const std
     JsonRecordReader::ReadEach(memory_.at(std::string(key)), key, fields);
     return true;
   }
+  WaitIdle();
   Reading main = Examine(file_, key), copy = Examine(backupFile(), key);
   if (!main.found() && !copy.found()) {
     if (main.kind == Reading::Kind::Unreadable) MoveAside(file_, main.why);
@@ -191,7 +218,7 @@ bool SaveStore::LoadFields(std::string_view key, const Fields& fields, const std
     // Both files always hold the same text: a main file without the key has lost it.
     if (main.kind == Reading::Kind::Absent) MoveAside(file_, "no " + name + " but its copy has one");
     if (copy.errors.empty()) {
-      if (AtomicFile::Write(file_, copy.text)) Report("restored " + name + " from " + backupFile().filename().string());
+      if (disk_->Write(file_, copy.text)) Report("restored " + name + " from " + backupFile().filename().string());
       return true;
     }
   }
@@ -216,7 +243,7 @@ void SaveStore::KeepPieced(const std::string& key, Reading& main, Reading& copy,
   // Moved, not copied: copying a hostile value recurses as deep as it nests.
   Json document = std::move(main.found() ? main.document : copy.document);
   document[key] = JsonRecordWriter::Write(fields);
-  WriteBoth(Text(document));
+  if (!WriteBoth(Text(document))) Report("cannot write " + file_.string() + "; the record stays as it was on disk");
 }
 
 std::optional<SaveStore::Json> SaveStore::ReadDocument(const fs::path& path) const {
@@ -251,10 +278,11 @@ void SaveStore::RepairBackup(const std::string& mainText) {
   const auto copy = AtomicFile::Read(backupFile(), error);
   if (copy && *copy == mainText) return;
   if (!copy && Exists(backupFile())) MoveAside(backupFile(), error);  // a directory or FIFO would block the write
-  if (!AtomicFile::Write(backupFile(), mainText)) Report("cannot write the copy " + backupFile().string());
+  if (!disk_->Write(backupFile(), mainText)) Report("cannot write the copy " + backupFile().string());
 }
 
 void SaveStore::Report(const std::string& line) const {
+  const std::lock_guard lock(logMutex_);
   if (log_) *log_ << "save store: " << line << '\n';
 }
 

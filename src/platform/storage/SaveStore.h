@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,6 +15,8 @@
 namespace engine {
 
 class IClock;
+class SaveDisk;
+class SaveWriter;
 
 // The key-value save store: records by key, all kept in one JSON file of the
 // data directory (save.json), with a mirror copy beside it (save.json.bak).
@@ -29,6 +33,11 @@ class IClock;
 // the main file, else the mirror's value of it, else its default; the damaged
 // file is still kept aside, and every field mended is reported. A good main file repairs a damaged
 // or stale mirror.
+//
+// Saves are written behind (SaveWriter): Save stages the record and returns;
+// the files are written on a thread of their own at most once a second (Tick),
+// at once on Flush, and before Load, HasKey and the store's end. What the game
+// reads back is the record in memory, never the disk's timing.
 class SaveStore {
  public:
   static constexpr const char* kFileName = "save.json";
@@ -42,18 +51,38 @@ class SaveStore {
   // Both are non-owning and must outlive the store.
   SaveStore(const std::filesystem::path& directory, const IClock& clock, std::ostream& log);
   SaveStore(const std::filesystem::path& directory, const IClock& clock);
+  // Writing through disk (non-owning, outlives the store) instead of AtomicFile.
+  SaveStore(const std::filesystem::path& directory, const IClock& clock, std::ostream& log, SaveDisk& disk);
+  // Writes what is staged and waits for it.
+  ~SaveStore();
+  SaveStore(const SaveStore&) = delete;
+  SaveStore& operator=(const SaveStore&) = delete;
 
-  bool HasKey(std::string_view key) const;
+  bool HasKey(std::string_view key);
 
-  // Writes the record under key, keeping the other keys. False when the main
-  // file could not be written; the files on disk are then as they were.
+  // Stages the record under key, the other keys kept; it reaches the files
+  // on a later Tick or Flush. Serialized now: later changes to record are not
+  // part of this save.
   template <SavedRecord T>
-  bool Save(std::string_view key, T& record) {
-    return SaveFields(key, [&record](RecordVisitor& f) { record.Fields(f); });
+  void Save(std::string_view key, T& record) {
+    SaveFields(key, [&record](RecordVisitor& f) { record.Fields(f); });
   }
 
+  // The frame's calls. Tick (now: seconds, any steady origin) writes what is
+  // staged when a second has passed since the last write, or the back-off of
+  // a failed one; Flush writes it now. Neither waits for the disk.
+  void Tick(double now);
+  void Flush();
+  // Flush, then wait for every write; true when everything saved is on disk.
+  // Exit, Load, HasKey and tests that read the files.
+  bool WaitIdle();
+  // Saved and not yet handed to the writer.
+  bool dirty() const;
+  // Writes of save.json that succeeded so far.
+  int64_t writeCount() const;
+
   // The record under key, recovered from the mirror if need be; empty when
-  // neither file holds it as an object.
+  // neither file holds it as an object. Waits for the writes staged before.
   template <SavedRecord T>
   std::optional<T> Load(std::string_view key) {
     T record;
@@ -65,7 +94,7 @@ class SaveStore {
   // Empty for a store in memory.
   const std::filesystem::path& file() const { return file_; }
   std::filesystem::path backupFile() const;
-  // Successful saves so far: how tests see that an operation saved nothing.
+  // Saves so far, written or not: how tests see that an operation saved nothing.
   int64_t saveCount() const { return saveCount_; }
 
   // One line on the store's log ("save store: " + line): recoveries and
@@ -77,7 +106,8 @@ class SaveStore {
   using Fields = std::function<void(RecordVisitor&)>;
   struct Reading;
 
-  bool SaveFields(std::string_view key, const Fields& fields);
+  void SaveFields(std::string_view key, const Fields& fields);
+  bool WriteRecords(const Json& records);
   bool LoadFields(std::string_view key, const Fields& fields, const std::function<void()>& reset);
   Reading Examine(const std::filesystem::path& path, std::string_view key) const;
   void KeepPieced(const std::string& key, Reading& main, Reading& copy, const Fields& fields);
@@ -90,8 +120,11 @@ class SaveStore {
   std::filesystem::path file_;
   const IClock* clock_ = nullptr;  // non-owning; null in memory
   std::ostream* log_ = nullptr;    // non-owning
+  SaveDisk* disk_ = nullptr;       // non-owning
+  mutable std::mutex logMutex_;    // the writer reports from its thread
   Json memory_ = Json::object();   // the records of a store in memory
   int64_t saveCount_ = 0;
+  std::unique_ptr<SaveWriter> writer_;  // last: its thread uses all of the above; null in memory
 };
 
 }  // namespace engine

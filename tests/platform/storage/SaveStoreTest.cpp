@@ -83,6 +83,11 @@ struct SaveStoreTest : ::testing::Test {
   std::ostringstream log;
   SaveStore store{dir.path(), clock, log};
 
+  // A save, on disk when this returns.
+  void SaveNow(const char* key, Sample& record) {
+    store.Save(key, record);
+    ASSERT_TRUE(store.WaitIdle());
+  }
   fs::path main() const { return store.file(); }
   fs::path backup() const { return store.backupFile(); }
   std::vector<std::string> KeptAside() const { return dir.FilesStartingWith("save.json.bad-"); }
@@ -103,12 +108,12 @@ TEST_F(SaveStoreTest, EveryKindOfFieldRoundTripsInMemoryAndOnDisk) {
     Sample full = Full();
     EXPECT_FALSE(s->HasKey("sample"));
     EXPECT_FALSE(s->Load<Sample>("sample").has_value());
-    ASSERT_TRUE(s->Save("sample", full));
+    s->Save("sample", full);
     EXPECT_TRUE(s->HasKey("sample"));
     EXPECT_EQ(s->Load<Sample>("sample"), full);
 
     Sample empty;  // none stays none, not an empty value
-    ASSERT_TRUE(s->Save("empty", empty));
+    s->Save("empty", empty);
     EXPECT_EQ(s->Load<Sample>("empty"), empty);
     EXPECT_EQ(s->Load<Sample>("sample"), full) << "saving one key keeps the others";
     EXPECT_EQ(s->saveCount(), 2);
@@ -119,7 +124,7 @@ TEST_F(SaveStoreTest, EveryKindOfFieldRoundTripsInMemoryAndOnDisk) {
 
 TEST_F(SaveStoreTest, FileIsReadableJsonWithFieldsInOrderAndAMirrorCopy) {
   Sample full = Full();
-  ASSERT_TRUE(store.Save("sample", full));
+  SaveNow("sample", full);
   const Json doc = Json::parse(ScratchDir::Read(main()));
   const Json& saved = doc.at("sample");
   std::vector<std::string> keys;
@@ -129,7 +134,7 @@ TEST_F(SaveStoreTest, FileIsReadableJsonWithFieldsInOrderAndAMirrorCopy) {
   EXPECT_EQ(saved.at("stamp"), "2025-03-07T18:05:09.000250");
   EXPECT_EQ(saved.at("big").dump(), "9007199254740993");
   Sample empty;
-  ASSERT_TRUE(store.Save("sample", empty));
+  SaveNow("sample", empty);
   EXPECT_TRUE(Json::parse(ScratchDir::Read(main())).at("sample").at("maybeInner").is_null());
   EXPECT_EQ(ScratchDir::Read(backup()), ScratchDir::Read(main()));
   EXPECT_TRUE(dir.Temps().empty());
@@ -199,7 +204,7 @@ TEST_F(SaveStoreTest, UnreadableSaveRecoversTheCopyAndKeepsTheBadFile) {
     fs::remove_all(dir.path());
     log.str("");
     Sample full = Full();
-    ASSERT_TRUE(store.Save("sample", full));
+    SaveNow("sample", full);
     const std::string good = ScratchDir::Read(main());
     const std::string bad = c.damage(good);
     ScratchDir::Write(main(), bad);
@@ -246,7 +251,7 @@ TEST_F(SaveStoreTest, DamagedFieldsAreRecoveredOneByOne) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir.path());
     Sample full = Full();
-    ASSERT_TRUE(store.Save("sample", full));
+    SaveNow("sample", full);
     Json m = Json::parse(ScratchDir::Read(main())), b = m;
     c.damage(m, b);
     ScratchDir::Write(main(), m.dump());
@@ -267,7 +272,7 @@ TEST_F(SaveStoreTest, DamagedFieldsAreRecoveredOneByOne) {
 
 TEST_F(SaveStoreTest, EachMendedFieldIsReportedWithWhereItsValueCameFrom) {
   Sample full = Full();
-  ASSERT_TRUE(store.Save("sample", full));
+  SaveNow("sample", full);
   Edit(main(), [](Json& d) {
     d["sample"]["big"] = "12";
     d["sample"].erase("flag");
@@ -287,7 +292,7 @@ TEST_F(SaveStoreTest, EachMendedFieldIsReportedWithWhereItsValueCameFrom) {
 
 TEST_F(SaveStoreTest, NoReadableCopyMeansNoRecordButBothBadFilesAreKept) {
   Sample full = Full();
-  ASSERT_TRUE(store.Save("sample", full));
+  SaveNow("sample", full);
   ScratchDir::Write(main(), "{\"sample\": {\"fl");
   ScratchDir::Write(backup(), R"({"sample": "flag"})");
 
@@ -297,14 +302,14 @@ TEST_F(SaveStoreTest, NoReadableCopyMeansNoRecordButBothBadFilesAreKept) {
   EXPECT_FALSE(store.HasKey("sample"));
 
   Sample fresh;
-  ASSERT_TRUE(store.Save("sample", fresh));
+  SaveNow("sample", fresh);
   EXPECT_EQ(store.Load<Sample>("sample"), fresh);
   EXPECT_EQ(KeptAside().size(), 1u) << "the kept files stay";
 }
 
 TEST_F(SaveStoreTest, MissingSaveIsRestoredFromTheCopy) {
   Sample full = Full();
-  ASSERT_TRUE(store.Save("sample", full));
+  SaveNow("sample", full);
   fs::remove(main());
   EXPECT_TRUE(store.HasKey("sample"));
   EXPECT_EQ(store.Load<Sample>("sample"), full);
@@ -317,10 +322,10 @@ TEST_F(SaveStoreTest, StaleOrDamagedCopyIsRepairedFromAGoodSave) {
   for (const char* copy : {"torn", "older"}) {
     SCOPED_TRACE(copy);
     Sample older;
-    ASSERT_TRUE(store.Save("sample", older));
+    SaveNow("sample", older);
     const std::string olderText = ScratchDir::Read(main());
     Sample full = Full();
-    ASSERT_TRUE(store.Save("sample", full));
+    SaveNow("sample", full);
     ScratchDir::Write(backup(), copy == std::string("torn") ? "{\"sample\": {\"fl" : olderText);
     EXPECT_EQ(store.Load<Sample>("sample"), full);
     EXPECT_EQ(ScratchDir::Read(backup()), ScratchDir::Read(main()));
@@ -331,7 +336,7 @@ TEST_F(SaveStoreTest, StaleOrDamagedCopyIsRepairedFromAGoodSave) {
 TEST_F(SaveStoreTest, RecoveriesInTheSameSecondKeepEveryBadFile) {
   Sample full = Full();
   for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(store.Save("sample", full));
+    SaveNow("sample", full);
     ScratchDir::Write(main(), "bad " + std::to_string(i));
     ASSERT_TRUE(store.Load<Sample>("sample").has_value());
   }
@@ -342,37 +347,42 @@ TEST_F(SaveStoreTest, RecoveriesInTheSameSecondKeepEveryBadFile) {
 
 TEST_F(SaveStoreTest, SavingOverAnUnparsableFileKeepsItAsideFirst) {
   Sample full = Full();
-  ASSERT_TRUE(store.Save("other", full));
+  SaveNow("other", full);
   ScratchDir::Write(main(), "{oops");
   Sample empty;
-  ASSERT_TRUE(store.Save("sample", empty));
+  SaveNow("sample", empty);
   EXPECT_EQ(ScratchDir::Read(dir.path() / KeptAside().at(0)), "{oops");
   EXPECT_EQ(store.Load<Sample>("other"), full) << "the other keys come from the copy";
 }
 
-TEST_F(SaveStoreTest, FailedWriteLeavesTheSaveAsItWas) {
+// A full disk: the files stay as they were, the record stays staged and is
+// written once the disk takes it again.
+TEST_F(SaveStoreTest, FailedWriteLeavesTheSaveAsItWasAndKeepsTheRecord) {
   Sample full = Full();
-  ASSERT_TRUE(store.Save("sample", full));
+  SaveNow("sample", full);
   const std::string before = ScratchDir::Read(main());
   Sample empty;
+  store.Save("sample", empty);
   {
     FailingWrites diskFull;
-    EXPECT_FALSE(store.Save("sample", empty));
+    EXPECT_FALSE(store.WaitIdle());
   }
-  EXPECT_EQ(store.saveCount(), 1);
   EXPECT_EQ(ScratchDir::Read(main()), before);
-  EXPECT_NE(log.str().find("cannot write"), std::string::npos);
-  EXPECT_EQ(store.Load<Sample>("sample"), full);
   EXPECT_TRUE(dir.Temps().empty()) << "the failed temporary file is removed";
+  EXPECT_NE(log.str().find("cannot write"), std::string::npos);
+  EXPECT_TRUE(store.dirty());
+  EXPECT_EQ(store.Load<Sample>("sample"), empty) << "the next write takes it";
+  EXPECT_EQ(SaveStore(dir.path(), clock, log).Load<Sample>("sample"), empty);
+  EXPECT_EQ(store.writeCount(), 2);
 }
 
 TEST_F(SaveStoreTest, LeftoverTemporaryFileOfAnInterruptedSaveIsIgnored) {
   Sample full = Full();
-  ASSERT_TRUE(store.Save("sample", full));
+  SaveNow("sample", full);
   ScratchDir::Write(main().string() + ".0a1b2c3d4e5f.tmp", "{\"sample\": {\"sm");
   EXPECT_EQ(store.Load<Sample>("sample"), full);
   Sample empty;
-  ASSERT_TRUE(store.Save("sample", empty));
+  SaveNow("sample", empty);
   EXPECT_EQ(store.Load<Sample>("sample"), empty);
 }
 

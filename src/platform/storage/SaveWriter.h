@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+class WorkerThread;
+
+// Takes a store's saves off the frame. The frame stages records (the newest
+// value of each key wins); a staged record is handed to a thread of its own at
+// most once an interval, or at once on Flush, and written there in the order
+// handed. The frame never waits on the disk, save in WaitIdle.
+//
+// A failed write keeps every record it held staged and is tried again after a
+// back-off that doubles up to a limit; the first failure of a run and the
+// write that ends it are reported once each. Not thread-safe: every call comes
+// from the one thread that saves.
+class SaveWriter {
+ public:
+  using Records = nlohmann::ordered_json;  // an object: key -> record
+  // Writes the records, every other key of the file kept; false on failure.
+  // Runs on the writer's thread.
+  using WriteJob = std::function<bool(const Records&)>;
+  using Report = std::function<void(const std::string& line)>;
+
+  static constexpr double kInterval = 1.0;  // seconds between two writes
+  static constexpr double kFirstRetry = 1.0;
+  static constexpr double kLongestRetry = 30.0;
+
+  SaveWriter(WriteJob write, Report report, std::string fileName);
+  // Writes what is staged and waits for it: nothing is lost at exit.
+  ~SaveWriter();
+  SaveWriter(const SaveWriter&) = delete;
+  SaveWriter& operator=(const SaveWriter&) = delete;
+
+  void Stage(const std::string& key, nlohmann::ordered_json record);
+  // Once a frame: hands the staged records over when the interval (or the
+  // back-off after a failure) has passed. now: seconds, any steady origin.
+  void Tick(double now);
+  // Hands the staged records over now (scene change, focus loss).
+  void Flush();
+  // Flush, then wait until every write handed over has ended. True when
+  // nothing is left unwritten.
+  bool WaitIdle();
+
+  // Staged since the last hand-over (or after a failed write).
+  bool dirty();
+  // Writes that reached the disk.
+  int64_t writeCount();
+
+ private:
+  struct Shared;
+  void HandOver();
+  void Collect();
+  void Ended(bool ok);
+
+  WriteJob write_;
+  Report report_;
+  std::string fileName_;
+  Records unwritten_ = Records::object();  // every record staged and not yet known on disk
+  bool dirty_ = false;
+  double now_ = 0.0;
+  double due_ = 0.0;  // no hand-over before this (Tick)
+  double retryIn_ = kFirstRetry;
+  bool failing_ = false;
+  uint64_t handedOver_ = 0;  // the number of the last hand-over
+  int64_t writes_ = 0;
+  std::shared_ptr<Shared> shared_;  // what the writer's thread reports back
+  std::unique_ptr<WorkerThread> thread_;  // last: made on the first hand-over, joined first
+};
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+// The save store writes behind the frame: coalesced, in order, retried, and
+// never waited on, save at its end.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "platform/services/ManualClock.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/SaveDisk.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/storage/ScratchDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Json = nlohmann::ordered_json;
+
+struct Counter {
+  int value = 0;
+  void Fields(engine::RecordVisitor& f) { f("value", value); }
+};
+
+// The real disk behind a door that can slow, fail or hold the writes of
+// save.json. Remembers the counter of every save.json that got written.
+class TestDisk final : public engine::SaveDisk {
+  template <class F>
+  auto With(F&& f) {
+    const std::lock_guard lock(mutex_);
+    return f();
+  }
+
+ public:
+  bool Write(const fs::path& path, std::string_view text) override {
+    if (path.filename() != engine::SaveStore::kFileName) return engine::AtomicFile::Write(path, text);
+    std::unique_lock lock(mutex_);
+    ++attempts_;
+    waiting_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return !held_; });
+    waiting_ = false;
+    if (delay_ > 0ms) std::this_thread::sleep_for(delay_);
+    if (failuresLeft_ > 0) {
+      --failuresLeft_;
+      return false;
+    }
+    if (!engine::AtomicFile::Write(path, text)) return false;
+    written_.push_back(Json::parse(text).at("counter").at("value").get<int>());
+    return true;
+  }
+
+  void Slow(std::chrono::milliseconds delay) { With([&] { delay_ = delay; }); }
+  void Fail(int times) { With([&] { failuresLeft_ = times; }); }
+  void Hold() { With([&] { held_ = true; }); }
+  void Release() {
+    With([&] { held_ = false; });
+    changed_.notify_all();
+  }
+  // Until a write waits at the closed door.
+  bool AwaitHeldWrite() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, 10s, [this] { return waiting_; });
+  }
+  int attempts() { return With([&] { return attempts_; }); }
+  std::vector<int> written() { return With([&] { return written_; }); }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::chrono::milliseconds delay_{0};
+  int failuresLeft_ = 0;
+  bool held_ = false, waiting_ = false;
+  int attempts_ = 0;
+  std::vector<int> written_;
+};
+
+// Waits for what the writer's thread does on its own time.
+template <class F>
+bool Eventually(F&& done) {
+  for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
+    if (done()) return true;
+    std::this_thread::sleep_for(1ms);
+  }
+  return false;
+}
+
+struct SaveWritingTest : ::testing::Test {
+  ScratchDir dir;
+  engine::ManualClock clock;
+  std::ostringstream log;
+  TestDisk disk;
+  std::unique_ptr<engine::SaveStore> store = std::make_unique<engine::SaveStore>(dir.path(), clock, log, disk);
+
+  void Save(int value) {
+    Counter c{value};
+    store->Save("counter", c);
+  }
+  // What a new run reads.
+  int OnDisk() {
+    std::ostringstream quiet;
+    const auto saved = engine::SaveStore(dir.path(), clock, quiet).Load<Counter>("counter");
+    return saved ? saved->value : -1;
+  }
+  size_t LinesSaying(const std::string& text) const {
+    size_t n = 0;
+    for (size_t at = log.str().find(text); at != std::string::npos; at = log.str().find(text, at + 1)) ++n;
+    return n;
+  }
+};
+
+// A save every frame for a second: written when the first comes, then once
+// the second is up, with the newest value.
+TEST_F(SaveWritingTest, ABurstOfSavesWritesOncePerSecond) {
+  for (int frame = 0; frame < 60; ++frame) {
+    Save(frame);
+    store->Tick(frame / 60.0);
+  }
+  EXPECT_TRUE(store->dirty()) << "saves within the second wait for it";
+  store->Tick(1.0);
+  EXPECT_FALSE(store->dirty());
+  store->Tick(5.0);  // nothing staged: nothing written
+  ASSERT_TRUE(store->WaitIdle());
+  EXPECT_EQ(disk.written(), (std::vector<int>{0, 59}));
+  EXPECT_EQ(store->writeCount(), 2);
+  EXPECT_EQ(store->saveCount(), 60);
+  EXPECT_EQ(OnDisk(), 59);
+}
+
+// Writes queued behind a slow disk land in the order saved; the last one is
+// the file, and a save of another key keeps the first.
+TEST_F(SaveWritingTest, WritesOnASlowDiskKeepTheirOrderAndTheLastWins) {
+  disk.Slow(20ms);
+  for (int value : {1, 2, 3}) {
+    Save(value);
+    store->Flush();
+  }
+  Counter other{9};
+  store->Save("other", other);
+  store->Flush();
+  ASSERT_TRUE(store->WaitIdle());
+  EXPECT_EQ(disk.written(), (std::vector<int>{1, 2, 3, 3}));
+  EXPECT_EQ(OnDisk(), 3);
+  EXPECT_EQ(store->Load<Counter>("other")->value, 9);
+  EXPECT_EQ(ScratchDir::Read(store->backupFile()), ScratchDir::Read(store->file()));
+}
+
+// Two failed writes: the record stays staged, each retry waits longer (1 s,
+// then 2 s), the failure is reported once and its end once.
+TEST_F(SaveWritingTest, AFailingDiskKeepsTheRecordAndRetriesUntilItTakesIt) {
+  disk.Fail(2);
+  Save(1);
+  store->Tick(0.0);
+  ASSERT_TRUE(Eventually([&] { return store->dirty(); })) << "the failed write leaves the record staged";
+  Save(2);  // a save meanwhile rides on the retry
+  store->Tick(0.9);
+  EXPECT_TRUE(store->dirty()) << "no retry within a second";
+  store->Tick(1.0);
+  ASSERT_TRUE(Eventually([&] { return store->dirty() && disk.attempts() == 2; }));
+  store->Tick(2.9);
+  EXPECT_TRUE(store->dirty()) << "the second retry waits two seconds";
+  EXPECT_EQ(disk.attempts(), 2);
+  store->Tick(3.0);
+  ASSERT_TRUE(store->WaitIdle());
+  EXPECT_EQ(disk.attempts(), 3);
+  EXPECT_EQ(disk.written(), (std::vector<int>{2}));
+  EXPECT_EQ(OnDisk(), 2);
+  EXPECT_EQ(LinesSaying("cannot write"), 1u) << log.str();
+  EXPECT_EQ(LinesSaying("written again"), 1u) << log.str();
+}
+
+// The disk hangs: saving, ticking and flushing still return at once.
+TEST_F(SaveWritingTest, TheFrameNeverWaitsOnAHeldDisk) {
+  disk.Hold();
+  auto frames = std::async(std::launch::async, [&] {
+    Save(1);
+    store->Tick(0.0);
+    disk.AwaitHeldWrite();  // the first write hangs; the frames go on
+    Save(2);
+    store->Tick(1.0);
+    Save(3);
+    store->Flush();
+    return store->dirty();
+  });
+  const bool returned = frames.wait_for(5s) == std::future_status::ready;
+  disk.Release();
+  ASSERT_TRUE(returned) << "a frame waited on the disk";
+  EXPECT_FALSE(frames.get());
+  ASSERT_TRUE(store->WaitIdle());
+  EXPECT_EQ(disk.written(), (std::vector<int>{1, 2, 3}));
+}
+
+// The end of the store is the exit: what is staged, handed over or not, is written.
+TEST_F(SaveWritingTest, TheStoresEndWritesEverythingStaged) {
+  disk.Slow(20ms);
+  Save(1);
+  store->Tick(0.0);
+  Save(2);
+  store->Tick(0.5);  // not due
+  store.reset();
+  EXPECT_EQ(OnDisk(), 2);
+  EXPECT_EQ(disk.written(), (std::vector<int>{1, 2}));
+  EXPECT_TRUE(dir.Temps().empty());
+}
+
+}  // namespace
