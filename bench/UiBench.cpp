@@ -36,7 +36,7 @@ constexpr const char* kParagraph =
 
 ui::RectTransform& UiElement(Scene& scene, const char* name, Transform& parent, Vec2 size) {
   auto& rect = scene.CreateGameObject(name, &parent).AddComponent<ui::RectTransform>();
-  rect.sizeDelta = size;
+  rect.SetSizeDelta(size);
   return rect;
 }
 
@@ -49,9 +49,9 @@ void BuildScrollScreen(Engine& engine) {
   view.gameObject().AddComponent<ui::RectMask>();
   auto& scroll = view.gameObject().AddComponent<ui::ScrollView>();
   ui::RectTransform& content = UiElement(scene, "Content", view.transform(), {0, 0});
-  content.anchorMin = {0, 1};
-  content.anchorMax = {1, 1};
-  content.pivot = {0.5f, 1};
+  content.SetAnchorMin({0, 1});
+  content.SetAnchorMax({1, 1});
+  content.SetPivot({0.5f, 1});
   scroll.content = Ref<ui::RectTransform>(&content);
   auto& grid = content.gameObject().AddComponent<ui::GridLayoutGroup>();
   grid.cellSize = {160, 160};

@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream log;
   engine::SaveStore store(dir, clock, log);
   if (auto record = store.Load<UserInfo>("user_info")) store.Save("user_info", *record);
+  store.WaitIdle();  // the write happens here, before the folder goes
   fs::remove_all(dir);
   return 0;
 }

@@ -43,7 +43,7 @@ void TouchControls::FitToShortSide() {
   const engine::Vec2 parent = rect->ParentSize();
   const engine::Vec2 stretched = parent / factor;  // scaled by factor, it covers the parent again
   rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->sizeDelta = stretched - parent;
+  rect->SetSizeDelta(stretched - parent);
   rect->SetAnchoredPosition({0.0f, 0.0f});
   transform().SetLocalScale({factor, factor, 1.0f});
 }

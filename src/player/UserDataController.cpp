@@ -71,6 +71,12 @@ UserInfo UserDataController::NewRecord() {
 
 void UserDataController::LoadUserData() {
   State& s = Current();
+  // Once per store: each later call (every visit of the menu) keeps the record
+  // in memory, which the store's files only follow, and never waits on them.
+  if (s.loaded) {
+    ApplyOwnedSkinRule();
+    return;
+  }
   if (auto saved = Store().Load<UserInfo>(kSaveKey)) {
     s.record = std::move(*saved);
     const std::vector<std::string> mended = s.record.Mend();

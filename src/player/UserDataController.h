@@ -35,7 +35,8 @@ class UserDataController {
   // Back to a fresh store in memory, the system clock, no catalogue skins.
   static void Reset();
 
-  // Loading and saving
+  // Loading and saving. Reads the store once after Use or Reset; later calls
+  // keep the record in memory.
   static void LoadUserData();
 
   // Level progress

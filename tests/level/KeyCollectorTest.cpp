@@ -101,10 +101,11 @@ struct KeyIconOnScreen : LevelFixture {
     canvas.matchWidthOrHeight = 1.0f;
     engine::GameObject& slot = Object("BlueKeySlot", &ui);
     auto& rect = slot.AddComponent<engine::ui::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({0.0f, 1.0f});
     rect.SetAnchoredPosition({130.0f, -112.0f});
     blueKey = &Object("Key", &slot);
-    blueKey->AddComponent<engine::ui::RectTransform>().sizeDelta = {48.0f, 48.0f};
+    blueKey->AddComponent<engine::ui::RectTransform>().SetSizeDelta({48.0f, 48.0f});
     keys = &Place<KeyCollector>("KeyCollector");
     keys->blueKey = blueKey;
     Frames(1);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "UserDataFixture.h"
+#include "platform/storage/FailingWrites.h"
 
 namespace {
 
@@ -292,6 +293,20 @@ TEST_F(UserDataControllerTest, FirstAccessLoadsTheSavedRecord) {
   store->Save(UDC::kSaveKey, record);
   Restart();
   EXPECT_EQ(UDC::GetCurrentCoin(), 77);
+}
+
+// The menu loads the record on every visit: a write that failed meanwhile must
+// not send the game back to what the disk still holds, nor lose the record.
+TEST_F(UserDataControllerTest, LoadingAgainKeepsTheRecordTheDiskHasNotTakenYet) {
+  Load();
+  UDC::UpdateCoin(40);
+  {
+    FailingWrites diskFull;
+    EXPECT_FALSE(store->WaitIdle());
+    Load();
+  }
+  EXPECT_EQ(UDC::GetCurrentCoin(), 40);
+  EXPECT_EQ(Saved().coin, 40) << "the write is tried again";
 }
 
 TEST_F(UserDataControllerTest, WithoutADataDirectoryNothingIsWritten) {

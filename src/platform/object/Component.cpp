@@ -16,6 +16,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->act
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  transform().NoteHierarchyChangeHere();
   if (awoken_) gameObject_->scene().SetComponentLive(*this, isActiveAndEnabled());
 }
 

@@ -21,6 +21,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
+  transform_->NoteHierarchyChangeHere();
   scene_->Register(c);
   return c;
 }
@@ -28,6 +29,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  transform_->NoteHierarchyChangeHere();
   const Transform* parent = transform_->parent();
   RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
 }

@@ -158,6 +158,8 @@ void Scene::ApplicationFocus(bool hasFocus) {
 
 void Scene::Destroy(Object& target) {
   if (target.IsDestroying()) return;
+  if (auto* go = dynamic_cast<GameObject*>(&target)) go->transform().NoteHierarchyChangeHere();
+  if (auto* c = dynamic_cast<Component*>(&target)) c->transform().NoteHierarchyChangeHere();
   if (auto* go = dynamic_cast<GameObject*>(&target)) {
     MarkForDestroy(*go);
     destroyQueue_.emplace_back(*go);

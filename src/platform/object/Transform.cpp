@@ -51,6 +51,9 @@ Vec3 Transform::lossyScale() const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_ || newParent == this) return;
   if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+  NoteHierarchyChangeHere();
+  if (parent_) parent_->NoteHierarchyChangeHere();
+  if (newParent) newParent->NoteHierarchyChangeHere();
   const Vec3 worldPos = position();
   const float worldRot = rotation();
   const Vec3 worldScale = lossyScale();
@@ -83,6 +86,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
+  NoteHierarchyChangeHere();
   auto& siblings = parent_->children_;
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));

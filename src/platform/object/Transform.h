@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,7 +45,24 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   Transform& root();
 
+  // Counts, process-wide, the changes of the hierarchy's shape around watched
+  // transforms (WatchHierarchy: the interface's elements): a parent or sibling
+  // order changed, an object activated or deactivated, a component added,
+  // enabled or disabled, an object or component marked for destroying. Caches
+  // of what the hierarchy looks like (the interface's layout) compare it
+  // instead of walking; the level's own objects move it not at all.
+  static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+  static void NoteHierarchyChange() { ++hierarchyVersion_; }
+  void WatchHierarchy() { hierarchyWatched_ = true; }
+  // Counts a change at this transform when it is watched.
+  void NoteHierarchyChangeHere() const {
+    if (hierarchyWatched_) NoteHierarchyChange();
+  }
+
  private:
+  static inline uint64_t hierarchyVersion_ = 0;
+  bool hierarchyWatched_ = false;
+
   friend class Scene;
   friend class GameObject;
 

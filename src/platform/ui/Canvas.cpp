@@ -19,16 +19,27 @@ void Canvas::Fields(data::FieldVisitor& f) {
   f("scaleFactor", scaleFactor);
 }
 
-bool Canvas::isRootCanvas() const {
-  const Transform* parent = transform().parent();
-  return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
-}
+bool Canvas::isRootCanvas() const { return &rootCanvas() == this; }
 
 const Canvas& Canvas::rootCanvas() const {
+  if (rootVersion_ == Transform::hierarchyVersion() && root_) return *root_;
   const Canvas* root = this;
   for (const Transform* t = transform().parent(); t; t = t->parent())
     if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+  root_ = root;
+  rootVersion_ = Transform::hierarchyVersion();
   return *root;
+}
+
+Canvas::Settings Canvas::CurrentSettings() const {
+  return {sortingOrder, overrideSorting, scaleMode, referenceResolution, screenMatchMode, matchWidthOrHeight, scaleFactor};
+}
+
+bool Canvas::SettingsChanged() {
+  const Settings now = CurrentSettings();
+  if (now == laidOut_) return false;
+  laidOut_ = now;
+  return true;
 }
 
 int Canvas::EffectiveSortingOrder() const {
@@ -56,12 +67,23 @@ Vec2 Canvas::renderingDisplaySize() const {
   return {static_cast<float>(state.screenWidth()), static_cast<float>(state.screenHeight())};
 }
 
-float Canvas::scale() const {
-  const Canvas& root = rootCanvas();
-  return root.ScaleFor(root.renderingDisplaySize());
+float Canvas::CachedScale(Vec2 screen) const {
+  const Settings settings = CurrentSettings();
+  if (screen != scaleScreen_ || !(settings == scaleSettings_)) {
+    scale_ = ScaleFor(screen);
+    scaleScreen_ = screen;
+    scaleSettings_ = settings;
+  }
+  return scale_;
 }
 
-Vec2 Canvas::size() const { return renderingDisplaySize() / scale(); }
+float Canvas::scale() const { return rootCanvas().CachedScale(renderingDisplaySize()); }
+
+// The screen read once: the input system is one engine, whichever canvas asks.
+Vec2 Canvas::size() const {
+  const Vec2 screen = renderingDisplaySize();
+  return screen / rootCanvas().CachedScale(screen);
+}
 
 void Canvas::PlaceOnScreen() {
   if (!isRootCanvas()) return;
@@ -74,9 +96,19 @@ void Canvas::PlaceOnScreen() {
   t.SetLocalScale({s, -s, 1.0f});
 }
 
-void Canvas::Awake() { PlaceOnScreen(); }
-void Canvas::OnEnable() { Ui(engine()).Add(*this); }
-void Canvas::OnDisable() { Ui(engine()).Remove(*this); }
+void Canvas::Awake() {
+  transform().WatchHierarchy();
+  PlaceOnScreen();
+}
+void Canvas::OnEnable() {
+  layoutDirty_ = true;
+  Ui(engine()).Add(*this);
+}
+void Canvas::OnDisable() {
+  Transform::NoteHierarchyChange();  // the root canvases cached under it go stale
+  Ui(engine()).Remove(*this);
+}
+void Canvas::OnDestroy() { Transform::NoteHierarchyChange(); }
 
 }  // namespace engine::ui
 

@@ -71,6 +71,36 @@ class Canvas final : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class UiSystem;
+  // The fields that decide its content's place and order, as last laid out.
+  struct Settings {
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0.0f;
+    float scaleFactor = 0.0f;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings CurrentSettings() const;
+  float CachedScale(Vec2 screen) const;
+  // Whether the fields changed since the last call (the layout pass asks each frame).
+  bool SettingsChanged();
+
+  Settings laidOut_;
+  bool layoutDirty_ = true;
+  int firstIndex_ = 0;  // the drawing-order number of its first renderer, as last laid out
+  // The scale for the last screen and settings it was asked for.
+  mutable Vec2 scaleScreen_{-1.0f, -1.0f};
+  mutable Settings scaleSettings_;
+  mutable float scale_ = 1.0f;
+  // The root canvas, found again when the hierarchy changed.
+  mutable const Canvas* root_ = nullptr;
+  mutable uint64_t rootVersion_ = ~uint64_t{0};
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/ui/UiSystem.h"
+
 namespace engine::ui {
 
 void CanvasGroup::Fields(data::FieldVisitor& f) {
@@ -8,5 +10,8 @@ void CanvasGroup::Fields(data::FieldVisitor& f) {
   f("blocksRaycasts", blocksRaycasts);
   f("ignoreParentGroups", ignoreParentGroups);
 }
+
+void CanvasGroup::OnEnable() { Ui(engine()).Add(*this); }
+void CanvasGroup::OnDisable() { Ui(engine()).Remove(*this); }
 
 }  // namespace engine::ui

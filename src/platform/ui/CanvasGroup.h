@@ -23,6 +23,11 @@ class CanvasGroup final : public Component {
   void SetAlpha(float value) { alpha = value; }
   void SetInteractable(bool value) { interactable = value; }
   void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+
+ protected:
+  // Known to the interface, which follows its switches for the controls under it.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine::ui

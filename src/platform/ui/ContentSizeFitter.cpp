@@ -12,6 +12,30 @@ void ContentSizeFitter::Fields(data::FieldVisitor& f) {
   f("verticalFit", verticalFit);
 }
 
+bool ContentSizeFitter::Differs(Inputs& in) const {
+  bool differs = in.horizontal != horizontalFit || in.vertical != verticalFit;
+  in.horizontal = horizontalFit;
+  in.vertical = verticalFit;
+  if (const Text* t = GetComponent<Text>()) {
+    differs = differs || in.text != t->text || in.fontSize != t->fontSize || in.lineSpacing != t->lineSpacing ||
+              in.wrap != t->wrap || in.bold != t->bold;
+    if (in.text != t->text) in.text = t->text;
+    in.fontSize = t->fontSize;
+    in.lineSpacing = t->lineSpacing;
+    in.wrap = t->wrap;
+    in.bold = t->bold;
+  }
+  return differs;
+}
+
+bool ContentSizeFitter::LayoutInputsChanged() { return Differs(laidOut_); }
+
+void ContentSizeFitter::OnEnable() {
+  Differs(laidOut_);
+  Ui(engine()).Watch(*this, *this);
+}
+void ContentSizeFitter::OnDisable() { Ui(engine()).Unwatch(*this); }
+
 void ContentSizeFitter::SetLayout() {
   RectTransform* rect = GetComponent<RectTransform>();
   if (!rect || !isActiveAndEnabled()) return;

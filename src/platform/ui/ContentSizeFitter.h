@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "platform/data/FieldVisitor.h"
+#include <string>
+
 #include "platform/object/Component.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -14,7 +17,7 @@ namespace engine::ui {
 // items), or of the Text there (a wrapped notice grows downwards). The layout
 // pass runs it before the group lays out. The pivot stays where it is, so a
 // content anchored and pivoted at the top grows downwards.
-class ContentSizeFitter final : public Component {
+class ContentSizeFitter final : public Component, public LayoutInput {
   TR_COMPONENT(ContentSizeFitter)
 
  public:
@@ -26,6 +29,27 @@ class ContentSizeFitter final : public Component {
   void Fields(data::FieldVisitor& f) override;
   // Resizes now (the layout pass calls it).
   void SetLayout();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  // Its modes, or the text it fits (a label's text is a plain field).
+  bool LayoutInputsChanged() override;
+
+ private:
+  struct Inputs {
+    FitMode horizontal = FitMode::Unconstrained;
+    FitMode vertical = FitMode::Unconstrained;
+    std::string text;
+    float fontSize = 0.0f;
+    float lineSpacing = 0.0f;
+    bool wrap = false;
+    bool bold = false;
+    bool operator==(const Inputs&) const = default;
+  };
+  // Whether `inputs` differs from what it holds now; fills it with what it holds.
+  bool Differs(Inputs& inputs) const;
+  Inputs laidOut_;
 };
 
 }  // namespace engine::ui

@@ -76,13 +76,16 @@ bool FocusGroup::Owns(const Selectable& s) const {
   return false;
 }
 
+bool FocusGroup::IsCandidate(const Selectable& s) const {
+  if (!s.isActiveAndEnabled() || !s.navigable() || !s.IsInteractable() || !Owns(s)) return false;
+  const UiContext context = UiContext::Of(s.gameObject());
+  return context.visible && context.blocksRaycasts;
+}
+
 std::vector<Selectable*> FocusGroup::Candidates() const {
   std::vector<Selectable*> out;
-  for (Selectable* s : gameObject().GetComponentsInChildren<Selectable>()) {
-    if (!s->isActiveAndEnabled() || !s->navigable() || !s->IsInteractable() || !Owns(*s)) continue;
-    const UiContext context = UiContext::Of(s->gameObject());
-    if (context.visible && context.blocksRaycasts) out.push_back(s);
-  }
+  for (Selectable* s : gameObject().GetComponentsInChildren<Selectable>())
+    if (IsCandidate(*s)) out.push_back(s);
   return out;
 }
 
@@ -96,6 +99,8 @@ bool FocusGroup::Focus(Selectable& target) {
 }
 
 void FocusGroup::EnsureFocus() {
+  // The focus still stands: no walk of the group (the navigator asks every frame).
+  if (const Selectable* s = focused_.get(); s && IsCandidate(*s)) return;
   const std::vector<Selectable*> candidates = Candidates();
   auto has = [&](const Selectable* s) { return s && std::find(candidates.begin(), candidates.end(), s) != candidates.end(); };
   if (has(focused_.get())) return;
@@ -160,7 +165,7 @@ void FocusGroup::ShowHighlight(bool show) {
     h.transform().SetParent(&target->transform(), false);
     auto* rect = h.GetComponent<RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->sizeDelta = {2.0f * highlightMargin, 2.0f * highlightMargin};
+    rect->SetSizeDelta({2.0f * highlightMargin, 2.0f * highlightMargin});
     rect->SetAnchoredPosition({0.0f, 0.0f});
     h.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
   }

@@ -34,6 +34,7 @@ class FocusGroup final : public Component {
 
   // The controls the focus can land on now: navigable, interactable, visible.
   std::vector<Selectable*> Candidates() const;
+  bool IsCandidate(const Selectable& s) const;
   Selectable* focused() const;
   // Puts the focus on `target` when it is a candidate; false otherwise.
   bool Focus(Selectable& target);

@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiContext.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -17,13 +18,12 @@ struct FocusNavigator::Hook {
 };
 
 FocusNavigator& Focus(Engine& engine) {
-  for (auto& hook : engine.hooks().input)
-    if (auto* h = hook.target<FocusNavigator::Hook>()) return *h->navigator;
+  UiSystem& ui = Ui(engine);
+  if (ui.focus_) return *ui.focus_;
   Input(engine);  // first, so its events are applied before the navigator reads them
-  std::shared_ptr<FocusNavigator> navigator(new FocusNavigator(engine));
-  FocusNavigator& focus = *navigator;
-  engine.hooks().input.push_back(FocusNavigator::Hook{std::move(navigator)});
-  return focus;
+  ui.focus_.reset(new FocusNavigator(engine));
+  engine.hooks().input.push_back(FocusNavigator::Hook{ui.focus_});
+  return *ui.focus_;
 }
 
 void FocusNavigator::Add(FocusGroup& group) {
@@ -91,9 +91,10 @@ void FocusNavigator::Run() {
   const InputState& state = input.state();
   const Vec2 direction = Direction(state);
   FocusGroup* active = ActiveGroup();
-  const std::vector<Ref<FocusGroup>> groups = groups_;
-  for (const Ref<FocusGroup>& g : groups)
-    if (g && g.get() != active) g->ShowHighlight(false);
+  // By index, each entry read afresh: hiding a highlight touches no group list,
+  // but a stale entry must not bite.
+  for (size_t i = 0; i < groups_.size(); ++i)
+    if (FocusGroup* g = groups_[i].get(); g && g != active) g->ShowHighlight(false);
   if (!active) return;
   const Ref<FocusGroup> group(active);
   group->EnsureFocus();

@@ -6,6 +6,15 @@
 #include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
+
+void GridLayoutGroup::AddSettings(SettingsKey& key) const {
+  key.Add(cellSize);
+  key.Add(spacing);
+  key.Add(static_cast<float>(startCorner));
+  key.Add(static_cast<float>(startAxis));
+  key.Add(static_cast<float>(constraint));
+  key.Add(static_cast<float>(constraintCount));
+}
 namespace {
 
 int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }

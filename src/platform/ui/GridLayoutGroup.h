@@ -40,6 +40,7 @@ class GridLayoutGroup final : public LayoutGroup {
 
  protected:
   std::vector<Rect> Arrange(const std::vector<RectTransform*>& children, const Rect& inner) const override;
+  void AddSettings(SettingsKey& key) const override;
 };
 
 }  // namespace engine::ui

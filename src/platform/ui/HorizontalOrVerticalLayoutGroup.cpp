@@ -6,6 +6,13 @@
 
 namespace engine::ui {
 
+void HorizontalOrVerticalLayoutGroup::AddSettings(SettingsKey& key) const {
+  key.Add(spacing);
+  key.Add(childControlWidth ? 1.0f : 0.0f);
+  key.Add(childControlHeight ? 1.0f : 0.0f);
+  key.Add(reverseArrangement ? 1.0f : 0.0f);
+}
+
 void HorizontalOrVerticalLayoutGroup::Fields(data::FieldVisitor& f) {
   LayoutGroup::Fields(f);
   f("spacing", spacing);

@@ -21,6 +21,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
   std::vector<Rect> Arrange(const std::vector<RectTransform*>& children, const Rect& inner) const override;
+  void AddSettings(SettingsKey& key) const override;
 
  private:
   Vec2 ChildSize(const RectTransform& child, const Rect& inner, int count) const;

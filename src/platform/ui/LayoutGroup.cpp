@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -11,6 +12,35 @@ void LayoutGroup::Fields(data::FieldVisitor& f) {
 }
 
 void LayoutElement::Fields(data::FieldVisitor& f) { f("ignoreLayout", ignoreLayout); }
+
+void LayoutElement::OnEnable() {
+  laidOut_ = ignoreLayout;
+  Ui(engine()).Watch(*this, *this);
+}
+void LayoutElement::OnDisable() { Ui(engine()).Unwatch(*this); }
+
+bool LayoutElement::LayoutInputsChanged() {
+  if (laidOut_ == ignoreLayout) return false;
+  laidOut_ = ignoreLayout;
+  return true;
+}
+
+void LayoutGroup::OnEnable() {
+  LayoutInputsChanged();
+  Ui(engine()).Watch(*this, *this);
+}
+void LayoutGroup::OnDisable() { Ui(engine()).Unwatch(*this); }
+
+bool LayoutGroup::LayoutInputsChanged() {
+  SettingsKey key;
+  key.Add(Vec2{padding.left, padding.right});
+  key.Add(Vec2{padding.top, padding.bottom});
+  key.Add(static_cast<float>(childAlignment));
+  AddSettings(key);
+  if (key == laidOut_) return false;
+  laidOut_ = key;
+  return true;
+}
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
   std::vector<RectTransform*> out;
@@ -49,12 +79,11 @@ void LayoutGroup::Place(RectTransform& child, const Rect& area) {
   const Rect p = parent->rect();
   const Vec2 size = area.size();
   const Vec2 topLeft{0.0f, 1.0f};
-  if (child.anchorMin != topLeft || child.anchorMax != topLeft) {
-    child.anchorMin = topLeft;
-    child.anchorMax = topLeft;
-  }
-  child.sizeDelta = size;
-  const Vec2 pivotAt{area.min.x + child.pivot.x * size.x, area.min.y + child.pivot.y * size.y};
+  child.SetAnchorMin(topLeft);
+  child.SetAnchorMax(topLeft);
+  child.SetSizeDelta(size);
+  const Vec2 pivot = child.pivot();
+  const Vec2 pivotAt{area.min.x + pivot.x * size.x, area.min.y + pivot.y * size.y};
   const Vec2 position = pivotAt - Vec2{p.min.x, p.max.y};
   if (child.anchoredPosition() != position) child.SetAnchoredPosition(position);
 }

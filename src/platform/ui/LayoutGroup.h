@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/object/Component.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectOffset.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -25,10 +27,11 @@ enum class TextAnchor {
 // Base of the layout groups: places the active children of its object (in
 // hierarchy order; children with an `ignoreLayout` LayoutElement are left
 // alone) inside its rectangle less `padding`. The interface's layout pass runs
-// it every frame before the children are placed, so a child added, removed,
+// it before the children are placed whenever its canvas changed (its own
+// fields included, seen by LayoutInputsChanged), so a child added, removed,
 // shown or hidden moves the others at once. A laid-out child gets point
 // anchors at the top-left corner; its pivot is kept.
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public LayoutInput {
  public:
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -45,7 +48,26 @@ class LayoutGroup : public Component {
   std::vector<RectTransform*> LaidOutChildren() const;
 
  protected:
+  // Its settings as numbers, to see a change of a plain field.
+  struct SettingsKey {
+    std::array<float, 16> values{};
+    size_t count = 0;
+    void Add(float v) {
+      if (count < values.size()) values[count++] = v;
+    }
+    void Add(Vec2 v) {
+      Add(v.x);
+      Add(v.y);
+    }
+    bool operator==(const SettingsKey&) const = default;
+  };
+
   LayoutGroup() = default;
+  void OnEnable() override;
+  void OnDisable() override;
+  bool LayoutInputsChanged() override;
+  // The subclass's own settings.
+  virtual void AddSettings(SettingsKey& key) const = 0;
   // Rectangles for each laid-out child, in the group's local units (relative
   // to its pivot, y up); same order as LaidOutChildren.
   virtual std::vector<Rect> Arrange(const std::vector<RectTransform*>& children, const Rect& inner) const = 0;
@@ -53,15 +75,26 @@ class LayoutGroup : public Component {
   Vec2 AlignedTopLeft(const Rect& inner, Vec2 size) const;
   // Puts a child over a rectangle of the group.
   static void Place(RectTransform& child, const Rect& area);
+
+ private:
+  SettingsKey laidOut_;
 };
 
 // Marks a child that its group should skip (a badge placed by hand).
-class LayoutElement final : public Component {
+class LayoutElement final : public Component, public LayoutInput {
   TR_COMPONENT(LayoutElement)
 
  public:
   bool ignoreLayout = false;
   void Fields(data::FieldVisitor& f) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  bool LayoutInputsChanged() override;
+
+ private:
+  bool laidOut_ = false;
 };
 
 }  // namespace engine::ui

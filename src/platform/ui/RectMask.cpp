@@ -20,6 +20,19 @@ ClipRect RectMask::ScreenRect() const {
   return ClipRect::Of(lo, hi);
 }
 
+void RectMask::OnEnable() {
+  laidOut_ = ScreenRect();
+  Ui(engine()).Watch(*this, *this);
+}
+void RectMask::OnDisable() { Ui(engine()).Unwatch(*this); }
+
+bool RectMask::LayoutInputsChanged() {
+  const ClipRect now = ScreenRect();
+  if (now == laidOut_) return false;
+  laidOut_ = now;
+  return true;
+}
+
 ClipRect RectMask::ClipFor(const GameObject& object) {
   ClipRect clip;
   for (const Transform* t = object.transform().parent(); t; t = t->parent())

@@ -4,6 +4,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine::ui {
 namespace {
@@ -24,21 +25,37 @@ Vec2 RectSizeOf(const Transform& t) {
 
 Vec2 PivotOf(const Transform& t) {
   const auto* rect = t.gameObject().GetComponent<RectTransform>();
-  return rect && !RootCanvasOn(t.gameObject()) ? rect->pivot : Vec2{0.5f, 0.5f};
+  return rect && !RootCanvasOn(t.gameObject()) ? rect->pivot() : Vec2{0.5f, 0.5f};
 }
 
 }  // namespace
 
 void RectTransform::Fields(data::FieldVisitor& f) {
-  f("anchorMin", anchorMin);
-  f("anchorMax", anchorMax);
-  f("pivot", pivot);
-  f("sizeDelta", sizeDelta);
+  Vec2 min = anchorMin_, max = anchorMax_, p = pivot_, delta = sizeDelta_;
+  f("anchorMin", min);
+  f("anchorMax", max);
+  f("pivot", p);
+  f("sizeDelta", delta);
+  SetAnchorMin(min);
+  SetAnchorMax(max);
+  SetPivot(p);
+  SetSizeDelta(delta);
   // Read and written through the Transform once awake; stored until then.
   Vec2 position = anchoredPosition();
   f("anchoredPosition", position);
   SetAnchoredPosition(position);
 }
+
+void RectTransform::Change(Vec2& field, Vec2 value) {
+  if (field == value) return;
+  field = value;
+  if (placed_) Ui(engine()).MarkDirty(transform());
+}
+
+void RectTransform::SetAnchorMin(Vec2 value) { Change(anchorMin_, value); }
+void RectTransform::SetAnchorMax(Vec2 value) { Change(anchorMax_, value); }
+void RectTransform::SetPivot(Vec2 value) { Change(pivot_, value); }
+void RectTransform::SetSizeDelta(Vec2 value) { Change(sizeDelta_, value); }
 
 bool RectTransform::IsCanvasRoot() const { return RootCanvasOn(gameObject()) != nullptr; }
 
@@ -49,23 +66,23 @@ Vec2 RectTransform::ParentSize() const {
 
 Vec2 RectTransform::size() const {
   if (const Canvas* canvas = RootCanvasOn(gameObject())) return canvas->size();
-  return Mul(anchorMax - anchorMin, ParentSize()) + sizeDelta;
+  return Mul(anchorMax_ - anchorMin_, ParentSize()) + sizeDelta_;
 }
 
 Rect RectTransform::rect() const {
   const Vec2 s = size();
-  const Vec2 p = IsCanvasRoot() ? Vec2{0.5f, 0.5f} : pivot;
+  const Vec2 p = IsCanvasRoot() ? Vec2{0.5f, 0.5f} : pivot_;
   return {-Mul(p, s), Mul(Vec2{1.0f, 1.0f} - p, s)};
 }
 
-void RectTransform::SetSize(Vec2 newSize) { sizeDelta = newSize - Mul(anchorMax - anchorMin, ParentSize()); }
+void RectTransform::SetSize(Vec2 newSize) { SetSizeDelta(newSize - Mul(anchorMax_ - anchorMin_, ParentSize())); }
 
 Vec2 RectTransform::AnchorReference() const {
   const Transform* parent = transform().parent();
   if (!parent) return {};
   const Vec2 parentSize = RectSizeOf(*parent);
   const Vec2 parentMin = -Mul(PivotOf(*parent), parentSize);
-  return parentMin + Mul(anchorMin + Mul(anchorMax - anchorMin, pivot), parentSize);
+  return parentMin + Mul(anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_), parentSize);
 }
 
 void RectTransform::Observe() const {
@@ -117,18 +134,24 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   const Vec2 position = anchoredPosition();
-  anchorMin = min;
-  anchorMax = max;
+  SetAnchorMin(min);
+  SetAnchorMax(max);
   SetAnchoredPosition(position);
 }
 
 void RectTransform::Awake() {
+  transform().WatchHierarchy();
   placed_ = true;
   referenceParent_ = Ref<Transform>(transform().parent());
   reference_ = AnchorReference();
   if (IsCanvasRoot()) return;
   Place(anchored_);
 }
+
+// Shown, hidden, made or destroyed (also under an object the interface does
+// not watch): the hierarchy's shape changed, and the drawing order with it.
+void RectTransform::OnEnable() { Transform::NoteHierarchyChange(); }
+void RectTransform::OnDisable() { Transform::NoteHierarchyChange(); }
 
 void RectTransform::GetScreenCorners(Vec2 (&corners)[4]) const {
   const Rect r = rect();

@@ -20,16 +20,24 @@ namespace engine::ui {
 // reference, keeping its anchored position. Before the element wakes, the
 // anchored position is only stored: a UI object is placed by anchoredPosition,
 // not by the object's "position" in a scene file.
+//
+// The four layout fields are set through their setters, which tell the
+// interface's layout pass that this element's canvas needs laying out again:
+// a frame where no element changed lays nothing out.
 class RectTransform final : public Component {
   TR_COMPONENT(RectTransform)
 
  public:
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 sizeDelta{100.0f, 100.0f};
-
   void Fields(data::FieldVisitor& f) override;
+
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 pivot() const { return pivot_; }
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  void SetAnchorMin(Vec2 value);
+  void SetAnchorMax(Vec2 value);
+  void SetPivot(Vec2 value);
+  void SetSizeDelta(Vec2 value);
 
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
@@ -54,13 +62,19 @@ class RectTransform final : public Component {
 
   // Moves the Transform after a change of the anchor reference (the parent
   // resized, anchors or pivot changed). The interface's layout pass calls it
-  // every frame; reading or setting the anchored position does it first.
+  // when the element's canvas changed; reading or setting the anchored
+  // position does it first.
   void Layout() const;
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  // Asks the layout pass for this element's canvas; a changed value only.
+  void Change(Vec2& field, Vec2 value);
+
   Vec2 AnchorReference() const;
   bool IsCanvasRoot() const;
 
@@ -70,6 +84,11 @@ class RectTransform final : public Component {
 
   // Until the element wakes: the anchored position. Afterwards: the last one
   // known, kept exactly while nobody moves the Transform, so resizes never drift.
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 sizeDelta_{100.0f, 100.0f};
+
   mutable Vec2 anchored_;
   // The anchor reference and parent the Transform was last placed against, and
   // the local position it was given then.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/app/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/UiContext.h"
 
 namespace engine::ui {
@@ -66,6 +68,8 @@ void Selectable::OnPointerUp(const PointerEventData& data) {
 }
 
 void Selectable::ShowState(bool instant) {
+  shownInteractable_ = interactable;
+  shownInteractivity_ = Ui(engine()).interactivityVersion(engine().time().frameCount());
   const State now = state();
   if (!instant && now == shown_) return;
   shown_ = now;
@@ -93,7 +97,12 @@ void Selectable::OnDisable() {
   ShowState(true);
 }
 
-void Selectable::Update() { ShowState(false); }
+void Selectable::Update() {
+  if (interactable == shownInteractable_ &&
+      Ui(engine()).interactivityVersion(engine().time().frameCount()) == shownInteractivity_)
+    return;
+  ShowState(false);
+}
 
 }  // namespace engine::ui
 

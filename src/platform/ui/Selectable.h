@@ -67,7 +67,8 @@ class Selectable : public Component, public IPointerHandler {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  // Follows changes of the groups above, which send no event.
+  // Follows changes of the groups above and of `interactable`, which send no
+  // event: a cheap check each frame, the state itself only when one happened.
   void Update() override;
   void ShowState(bool instant);
 
@@ -75,6 +76,8 @@ class Selectable : public Component, public IPointerHandler {
   std::vector<int> inside_;  // pointers over it
   std::vector<int> down_;    // pointers that pressed it
   State shown_ = State::Normal;
+  bool shownInteractable_ = true;    // `interactable` when the state was last shown
+  uint64_t shownInteractivity_ = 0;  // the interface's interactivity version then
 };
 
 }  // namespace engine::ui

@@ -34,7 +34,7 @@ Tween UiTween::AnchorMove(RectTransform& rect, Vec2 end, float duration) {
 Tween UiTween::SizeDeltaTo(RectTransform& rect, Vec2 end, float duration) {
   RectTransform* r = &rect;
   return rect.engine().tweens().To<Vec2>(
-      rect, [r] { return r->sizeDelta; }, [r](Vec2 s) { r->sizeDelta = s; }, end, duration);
+      rect, [r] { return r->sizeDelta(); }, [r](Vec2 s) { r->SetSizeDelta(s); }, end, duration);
 }
 
 }  // namespace engine::ui

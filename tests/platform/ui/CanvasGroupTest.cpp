@@ -53,6 +53,30 @@ TEST_F(CanvasGroupTest, ANonInteractableGroupStillBlocksButItsButtonsRefuse) {
   EXPECT_EQ(log, (Log{"inside"}));
 }
 
+// A button re-reads the switches above it only when one changed: each plain
+// field written on a screen that has long settled must still show on its tint.
+TEST_F(CanvasGroupTest, ASwitchFlippedOnASettledScreenRetintsTheButton) {
+  auto& inner = inside->gameObject().AddComponent<CanvasGroup>();
+  struct Case {
+    const char* name;
+    bool* flag;
+  };
+  const Case cases[] = {{"the panel's group", &group->interactable},
+                        {"the button's own group", &inner.interactable},
+                        {"the button's own field", &inside->interactable}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frames(10);
+    ASSERT_EQ(inside->targetGraphic->tint(), inside->colors.normalColor);
+    *c.flag = false;
+    Frames(8);  // the tint's cross-fade
+    EXPECT_EQ(inside->targetGraphic->tint(), inside->colors.disabledColor);
+    *c.flag = true;
+    Frames(8);
+    EXPECT_EQ(inside->targetGraphic->tint(), inside->colors.normalColor);
+  }
+}
+
 TEST_F(CanvasGroupTest, AlphasMultiplyDownTheTreeUnlessAGroupIgnoresItsParents) {
   group->alpha = 0.5f;
   auto& inner = inside->gameObject().AddComponent<CanvasGroup>();

@@ -185,6 +185,15 @@ TEST_F(FocusNavigatorTest, TheTopMostGroupTakesTheKeysAndTheOneBelowKeepsItsFocu
   EXPECT_EQ(popup.focused()->gameObject().name, "Yes");
 }
 
+TEST_F(FocusNavigatorTest, OneNavigatorPerEngineHookedOnce) {
+  const size_t hooks = engine.hooks().input.size();
+  FocusNavigator& first = Focus(engine);
+  EXPECT_EQ(&Focus(engine), &first);
+  EXPECT_EQ(engine.hooks().input.size(), hooks);
+  Engine another;
+  EXPECT_NE(&Focus(another), &first);
+}
+
 TEST_F(FocusNavigatorTest, ANestedGroupKeepsItsControlsToItself) {
   RectTransform& panel = Element("Panel", *group, {0, 300}, {400, 100});
   panel.gameObject().AddComponent<FocusGroup>();

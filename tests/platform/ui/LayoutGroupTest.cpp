@@ -152,7 +152,7 @@ TEST_F(LayoutGroupTest, VerticalAndHorizontalGroupsStackChildrenInTheirOwnSizes)
 // The scroll content's case: a grid whose height follows its items.
 TEST_F(LayoutGroupTest, AContentSizeFitterGrowsTheContentWithItsGrid) {
   RectTransform& content = Element("Content", *panel, {0, 0}, {400, 10}, {0, 1}, {1, 1}, {0.5f, 1});
-  content.sizeDelta = {0, 10};
+  content.SetSizeDelta({0, 10});
   auto& grid = content.gameObject().AddComponent<GridLayoutGroup>();
   grid.padding = {0, 0, 20, 20};
   grid.cellSize = {90, 50};

@@ -94,7 +94,7 @@ TEST_F(LayoutTest, ChildrenFollowTheirParentsRectangle) {
   Frame();
   ExpectCorners(child, Screen({-190, 110}), Screen({10, -90}));
 
-  parent.sizeDelta = {800, 200};
+  parent.SetSizeDelta({800, 200});
   parent.SetAnchoredPosition({100, 0});
   Frame();
   EXPECT_EQ(child.size(), Vec2(400, 200));
@@ -138,8 +138,10 @@ TEST_F(LayoutTest, AnchoredPositionFromFieldsIsAppliedWhenTheElementWakes) {
   GameObject& go = scene().CreateGameObject("Corner", &canvas.transform());
   auto& rect = go.AddComponent<RectTransform>();
   rect.SetAnchoredPosition({30, -30});
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
-  rect.sizeDelta = {100, 40};
+  rect.SetAnchorMin({0, 1});
+  rect.SetAnchorMax({0, 1});
+  rect.SetPivot({0, 1});
+  rect.SetSizeDelta({100, 40});
   EXPECT_EQ(rect.anchoredPosition(), Vec2(30, -30));
   scene().EndConstruction();
   ExpectCorners(rect, {30, 30}, {130, 70});

@@ -244,7 +244,9 @@ TEST_F(ScrollViewTest, AHorizontalViewTakesTheWheelAndDragsSideways) {
   view->horizontal = true;
   view->vertical = false;
   content->SetSize({1000, 200});
-  content->anchorMin = content->anchorMax = content->pivot = {0, 0.5f};
+  content->SetAnchorMin({0, 0.5f});
+  content->SetAnchorMax({0, 0.5f});
+  content->SetPivot({0, 0.5f});
   content->SetAnchoredPosition({0, 0});
   Frame();
   Frame({InputEvent::Wheel(Screen({0, 0}), {0, -1})});

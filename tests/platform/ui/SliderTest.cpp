@@ -79,10 +79,10 @@ TEST_F(SliderTest, FillAndHandleFollowTheValueInEachDirection) {
     slider->SetValue(1.0f);
     slider->SetValue(0.0f);
     slider->SetValue(1.0f);
-    EXPECT_EQ(fill->anchorMin, c.fillMin);
-    EXPECT_EQ(fill->anchorMax, c.fillMax);
-    EXPECT_EQ(handle->anchorMin, c.handleMin);
-    EXPECT_EQ(handle->anchorMax, c.handleMax);
+    EXPECT_EQ(fill->anchorMin(), c.fillMin);
+    EXPECT_EQ(fill->anchorMax(), c.fillMax);
+    EXPECT_EQ(handle->anchorMin(), c.handleMin);
+    EXPECT_EQ(handle->anchorMax(), c.handleMax);
   }
 }
 

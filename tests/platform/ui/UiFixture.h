@@ -55,10 +55,10 @@ struct UiHarness {
                          Vec2 anchorMin = {0.5f, 0.5f}, Vec2 anchorMax = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
     GameObject& go = scene().CreateGameObject(name, &parent.transform());
     auto& rect = go.AddComponent<RectTransform>();
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.pivot = pivot;
-    rect.sizeDelta = size;
+    rect.SetAnchorMin(anchorMin);
+    rect.SetAnchorMax(anchorMax);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     return rect;
   }
