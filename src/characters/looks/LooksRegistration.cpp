@@ -2,6 +2,7 @@
 
 #include "characters/looks/BallLookList.h"
 #include "characters/looks/BallSkeletonBuilder.h"
+#include "characters/looks/LooksCodeHash.h"
 #include "platform/data/DataAssetRegistry.h"
 #include "platform/skeleton/SkeletonLoader.h"
 
@@ -9,7 +10,7 @@ namespace looks {
 
 void RegisterBallLooks() {
   engine::data::DataAssetRegistry::Global().Register<BallLookList>();
-  engine::SkeletonLoader::RegisterGenerator("ball", &BallSkeletonBuilder::Generate);
+  engine::SkeletonLoader::RegisterGenerator("ball", &BallSkeletonBuilder::Generate, kLooksCodeHash);
 }
 
 }  // namespace looks

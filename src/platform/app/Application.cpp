@@ -8,10 +8,12 @@
 #include "platform/app/ExitCode.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/PlatformComponents.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/services/PlatformServices.h"
+#include "platform/skeleton/SkeletonLoader.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
@@ -50,6 +52,7 @@ Application::Application(Settings settings, std::string startScene)
   const std::filesystem::path dataDir = DataDirectory::Resolve(settings_.dataDir);
   if (!dataDir.empty()) AtomicFile::RemoveStaleTemps(dataDir);  // left by a run killed in mid-write
   PreferenceStore::UseDirectory(dataDir);
+  UseCaches(dataDir);
   engine_.hooks().input.push_back([this] {
     if (window_) window_->PollEvents();
   });
@@ -59,6 +62,17 @@ Application::Application(Settings settings, std::string startScene)
 }
 
 Application::~Application() = default;
+
+void Application::UseCaches(const std::filesystem::path& dataDir) {
+  const auto folder = [&](const char* name) {
+    if (dataDir.empty()) return std::filesystem::path();
+    const std::filesystem::path cache = dataDir / name;
+    AtomicFile::RemoveStaleTemps(cache);  // left by a run killed in mid-write
+    return cache;
+  };
+  ClipLibrary::UseCacheDirectory(folder(kSoundCacheFolder));
+  SkeletonLoader::UseCacheDirectory(folder(kSkeletonCacheFolder));
+}
 
 double Application::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
@@ -108,7 +122,10 @@ bool Application::OpenWindow() {
   window_->AttachInput(Input(engine_));
   // No sound device is not fatal: the game plays on silently.
   audio_ = AudioDevice::Open();
-  if (audio_) audio_->Attach(engine_);
+  if (audio_) {
+    audio_->Attach(engine_);
+    ClipLibrary::Preload();  // from the cache when warm; no clip is then made mid-play
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ class Application {
  public:
   static constexpr int kWindowWidth = 1280;
   static constexpr int kWindowHeight = 720;
+  // Under the data directory: sound clips and generated skeletons made in earlier runs.
+  static constexpr const char* kSoundCacheFolder = "cache/sounds";
+  static constexpr const char* kSkeletonCacheFolder = "cache/skeletons";
 
   // startScene: loaded unless settings.scene names another.
   Application(Settings settings, std::string startScene);
@@ -53,6 +57,7 @@ class Application {
   int RunWindow();
   int RunErrorScreen(const std::string& message, int framesShown);
   bool OpenWindow();
+  static void UseCaches(const std::filesystem::path& dataDir);
   bool FrameLimitReached(int framesRun) const;
   bool StepFrame();
   int Finish(int exitCode);

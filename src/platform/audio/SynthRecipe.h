@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/audio/SynthBuffer.h"
 
 namespace engine::synth {
@@ -9,7 +11,8 @@ struct SynthRecipe {
   const char* name;
   SynthBuffer (*make)();
   float peak;
-  bool loop;  // made to repeat without a seam
+  bool loop;        // made to repeat without a seam
+  int64_t samples;  // the clip's length, known without making it (game logic waits on it)
 };
 
 }  // namespace engine::synth

@@ -127,6 +127,7 @@ std::vector<ColorVertex> TessellateParts(const std::vector<ShapePart>& parts) {
   std::vector<ColorVertex> out;
   TriangleSink sink(out);
   for (const ShapePart& part : parts) AddPart(sink, part);
+  out.shrink_to_fit();  // kept for the run: the ball's skins hold megabytes of these
   return out;
 }
 

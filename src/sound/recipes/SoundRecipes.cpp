@@ -1,6 +1,7 @@
 #include "sound/recipes/SoundRecipes.h"
 
 #include "platform/audio/ClipLibrary.h"
+#include "sound/recipes/SoundCodeHash.h"
 #include "sound/recipes/SynthMusic.h"
 #include "sound/recipes/SynthSfxPlay.h"
 #include "sound/recipes/SynthSfxUi.h"
@@ -9,10 +10,10 @@
 namespace sound {
 
 void RegisterSoundRecipes() {
-  engine::ClipLibrary::AddRecipes(SynthSfxPlay::Recipes());
-  engine::ClipLibrary::AddRecipes(SynthSfxWorld::Recipes());
-  engine::ClipLibrary::AddRecipes(SynthSfxUi::Recipes());
-  engine::ClipLibrary::AddRecipes(SynthMusic::Recipes());
+  engine::ClipLibrary::AddRecipes(SynthSfxPlay::Recipes(), kSoundCodeHash);
+  engine::ClipLibrary::AddRecipes(SynthSfxWorld::Recipes(), kSoundCodeHash);
+  engine::ClipLibrary::AddRecipes(SynthSfxUi::Recipes(), kSoundCodeHash);
+  engine::ClipLibrary::AddRecipes(SynthMusic::Recipes(), kSoundCodeHash);
 }
 
 }  // namespace sound

@@ -163,15 +163,16 @@ SynthBuffer Lose2() {
   return out.Mix(K::Thud(90.0f, 40.0f, 0.4f, 0.6f), s.Seconds(1.5f));
 }
 
+// Name, recipe, peak, loop, length in samples (a test checks each against its synthesis).
 constexpr SynthRecipe kMusicRecipes[] = {
-    {"start_jingle", StartJingle, kJingle, false},
-    {"win_1", Win1, kJingle, false},
-    {"win_2", Win2, kJingle, false},
-    {"win_3", Win3, kJingle, false},
-    {"lose_1", Lose1, kJingle, false},
-    {"lose_2", Lose2, kJingle, false},
-    {"bgm_menu", MenuLoop, kMusic, true},
-    {"bgm_level", LevelLoop, kMusic, true},
+    {"start_jingle", StartJingle, kJingle, false, 103635},
+    {"win_1", Win1, kJingle, false, 109935},
+    {"win_2", Win2, kJingle, false, 103635},
+    {"win_3", Win3, kJingle, false, 93612},
+    {"lose_1", Lose1, kJingle, false, 112896},
+    {"lose_2", Lose2, kJingle, false, 105840},
+    {"bgm_menu", MenuLoop, kMusic, true, 460174},
+    {"bgm_level", LevelLoop, kMusic, true, 341419},
 };
 
 }  // namespace

@@ -105,14 +105,15 @@ SynthBuffer Revive3() {
   return out;
 }
 
+// Name, recipe, peak, loop, length in samples (a test checks each against its synthesis).
 constexpr SynthRecipe kPlayRecipes[] = {
-    {"jump", Jump, kEffect, false},          {"land", Land, kEffect, false},
-    {"coin", Coin, 0.55f, false},            {"key", Key, kEffect, false},
-    {"heart", Heart, kEffect, false},        {"magnet", Magnet, kEffect, false},
-    {"pickup", Pickup, kEffect, false},      {"die_1", Die1, kEffect, false},
-    {"die_2", Die2, kEffect, false},         {"die_3", Die3, kEffect, false},
-    {"revive_1", Revive1, kEffect, false},   {"revive_2", Revive2, kEffect, false},
-    {"revive_3", Revive3, kEffect, false},
+    {"jump", Jump, kEffect, false, 7056},          {"land", Land, kEffect, false, 8820},
+    {"coin", Coin, 0.55f, false, 20066},            {"key", Key, kEffect, false, 39690},
+    {"heart", Heart, kEffect, false, 22491},        {"magnet", Magnet, kEffect, false, 47628},
+    {"pickup", Pickup, kEffect, false, 35280},      {"die_1", Die1, kEffect, false, 24255},
+    {"die_2", Die2, kEffect, false, 24255},         {"die_3", Die3, kEffect, false, 15876},
+    {"revive_1", Revive1, kEffect, false, 40131},   {"revive_2", Revive2, kEffect, false, 52038},
+    {"revive_3", Revive3, kEffect, false, 26460},
 };
 
 }  // namespace

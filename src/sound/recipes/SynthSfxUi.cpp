@@ -58,13 +58,14 @@ SynthBuffer Firework() {
   return out;
 }
 
+// Name, recipe, peak, loop, length in samples (a test checks each against its synthesis).
 constexpr SynthRecipe kUiRecipes[] = {
-    {"popup", Popup, kInterface, false},
-    {"button_click", ButtonClick, kInterface, false},
-    {"switch_target", SwitchTarget, kInterface, false},
-    {"cash", Cash, kEffect, false},
-    {"spin_tick", SpinTick, kInterface, false},
-    {"firework", Firework, kEffect, false},
+    {"popup", Popup, kInterface, false, 5733},
+    {"button_click", ButtonClick, kInterface, false, 1544},
+    {"switch_target", SwitchTarget, kInterface, false, 9261},
+    {"cash", Cash, kEffect, false, 46746},
+    {"spin_tick", SpinTick, kInterface, false, 1323},
+    {"firework", Firework, kEffect, false, 53076},
 };
 
 }  // namespace

@@ -151,24 +151,25 @@ SynthBuffer PlatformStop() {
   return out.Mix(K::Bell(900.0f, 0.1f, 0.2f));
 }
 
+// Name, recipe, peak, loop, length in samples (a test checks each against its synthesis).
 constexpr SynthRecipe kWorldRecipes[] = {
-    {"gate_key_insert", KeyInsert, kEffect, false},
-    {"gate_open", GateOpen, kEffect, false},
-    {"gate_close", GateClose, kEffect, false},
-    {"saw", Saw, kLoop, true},
-    {"saw_stop", SawStop, 0.5f, false},
-    {"spike", Spike, kEffect, false},
-    {"stamper", Stamper, kEffect, false},
-    {"spider_crawl", SpiderCrawl, kLoop, true},
-    {"splash", Splash, kEffect, false},
-    {"spring", Spring, kEffect, false},
-    {"fan", Fan, 0.55f, false},
-    {"box_slide", BoxSlide, kLoop, true},
-    {"box_drop", BoxDrop, kEffect, false},
-    {"switch", Switch, kEffect, false},
-    {"lever", Lever, kEffect, false},
-    {"platform_moving", PlatformMoving, kLoop, true},
-    {"platform_stop", PlatformStop, kEffect, false},
+    {"gate_key_insert", KeyInsert, kEffect, false, 28004},
+    {"gate_open", GateOpen, kEffect, false, 68355},
+    {"gate_close", GateClose, kEffect, false, 31752},
+    {"saw", Saw, kLoop, true, 44100},
+    {"saw_stop", SawStop, 0.5f, false, 22050},
+    {"spike", Spike, kEffect, false, 33075},
+    {"stamper", Stamper, kEffect, false, 30870},
+    {"spider_crawl", SpiderCrawl, kLoop, true, 35280},
+    {"splash", Splash, kEffect, false, 28665},
+    {"spring", Spring, kEffect, false, 26460},
+    {"fan", Fan, 0.55f, false, 44100},
+    {"box_slide", BoxSlide, kLoop, true, 26460},
+    {"box_drop", BoxDrop, kEffect, false, 9702},
+    {"switch", Switch, kEffect, false, 4410},
+    {"lever", Lever, kEffect, false, 11025},
+    {"platform_moving", PlatformMoving, kLoop, true, 44100},
+    {"platform_stop", PlatformStop, kEffect, false, 30870},
 };
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "characters/looks/BallAnimationNames.h"
 #include "characters/looks/BallLookList.h"
 #include "characters/looks/BallSkeletonBuilder.h"
+#include "platform/skeleton/SkeletonDigest.h"
 #include "platform/skeleton/SkeletonFixture.h"
+#include "platform/storage/ScratchDir.h"
 
 namespace skeleton_test {
 namespace {
@@ -200,6 +202,28 @@ TEST(LevelSkeletons, TheCloudVanishesAndReturnsAndTheRopeSways) {
   for (const char* name : {"idle", "sway"}) EXPECT_NE(rope->FindAnimation(name), nullptr) << name;
   EXPECT_EQ(SlotAlphaAtEnd(*cloud, "vanish"), 0.0f);  // nothing left to stand on
   EXPECT_EQ(SlotAlphaAtEnd(*cloud, "return"), 1.0f);
+}
+
+// The ball generated once is kept: a later start reads it from the cache,
+// runs no generator and loads the very skeleton the generator makes.
+TEST(BallSkeletonCache, TheCachedBallIsTheGeneratedOne) {
+  ScratchDir scratch;
+  const auto load = [] {
+    auto assets = GameAssets();
+    const SkeletonData* ball = assets->Load<SkeletonData>("skeletons/ball");
+    EXPECT_NE(ball, nullptr) << assets->lastError();
+    return ball ? Digest(*ball) : "";
+  };
+  const std::string generated = load();
+  engine::SkeletonLoader::UseCacheDirectory(scratch.path());
+  const std::string written = load();
+  const int64_t runs = engine::SkeletonLoader::GeneratorRuns();
+  const std::string cached = load();
+  engine::SkeletonLoader::UseCacheDirectory({});
+  EXPECT_EQ(engine::SkeletonLoader::GeneratorRuns(), runs) << "the second start generated again";
+  EXPECT_TRUE(std::filesystem::is_regular_file(scratch.path() / "ball.skeleton"));
+  EXPECT_EQ(written, generated);
+  EXPECT_EQ(cached, generated);
 }
 
 }  // namespace

@@ -83,6 +83,17 @@ TEST(ClipLibraryTest, SynthesisIsTheSameEveryTime) {
   }
 }
 
+// Game logic waits on a clip's length in runs that never make its samples.
+TEST(ClipLibraryTest, EveryClipsLengthIsKnownWithoutItsSamplesAndIsTheSynthesizedOne) {
+  for (std::string_view name : engine::ClipLibrary::Names()) {
+    SCOPED_TRACE(std::string(name));
+    const auto* recipe = engine::ClipLibrary::Find(name);
+    EXPECT_EQ(engine::ClipLibrary::Get(name)->sampleCount(), recipe->samples);
+    EXPECT_EQ(static_cast<int64_t>(engine::ClipLibrary::Render(*recipe).size()), recipe->samples)
+        << "the recipe table's length is not what the recipe makes";
+  }
+}
+
 TEST(ClipLibraryTest, ClipIsMadeOnceAndKept) {
   EXPECT_EQ(engine::ClipLibrary::Get("coin"), engine::ClipLibrary::Get("coin"));
   EXPECT_EQ(engine::ClipLibrary::Get("coin")->name, "coin");
