@@ -42,7 +42,7 @@ mkdir -p "$OUT"
 measure_one() {
   local kind=$1 n=$2 filter
   if [ "$kind" = prefab ]; then filter="BM_PrefabScene/$n/"; else filter="BM_ReplayFrame/$n/"; fi
-  TWINROLL_BENCH_ITERATIONS=1 valgrind --tool=callgrind --toggle-collect='bench::MeasuredFrame*' \
+  TWINROLL_BENCH_ITERATIONS=1 TWINROLL_BENCH_KEEP_ALLOCATING=1 valgrind --tool=callgrind --toggle-collect='bench::MeasuredFrame*' \
     --toggle-collect='engine::BareWorld::Step*' --callgrind-out-file="$OUT/$n.cg" "$BENCH" \
     --benchmark_filter="$filter" >"$OUT/$n.log" 2>&1 || {
     echo "$n: the benchmark failed, see $OUT/$n.log" >&2; return 1; }

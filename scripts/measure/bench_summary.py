@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The figures of docs/performance.md from a benchmark run in JSON.
 
-  twinroll_bench --benchmark_filter='BM_ReplayFrame|BM_PrefabScene' --benchmark_format=json >run.json
+  TWINROLL_BENCH_KEEP_ALLOCATING=1 twinroll_bench --benchmark_filter='BM_ReplayFrame|BM_PrefabScene' \
+      --benchmark_format=json >run.json
   bench_summary.py run.json
 
 Prints, over the levels of BM_ReplayFrame: frame/bare (time), frame_us, bare_us

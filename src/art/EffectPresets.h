@@ -3,8 +3,8 @@
 namespace art {
 
 // The game's particle effects, as presets a ParticleSystem names:
-//   RunDust      puffs behind a ball that starts to run (spawned, destroys itself)
-//   Landing      puffs to both sides of a hard landing (spawned, destroys itself)
+//   RunDust      puffs behind a ball that starts to run (spawned through a pool, switched off once played)
+//   Landing      puffs to both sides of a hard landing (likewise)
 //   CoinCollect  gold sparkles of a coin taken (switched on, switches itself off)
 //   KeyPickup    a star shower around a key picked up (switched on, switches itself off)
 //   BallBurst    a ball bursting into drops; tint it red or blue (switched on, off)

@@ -45,7 +45,10 @@ void CharacterAnimation::PlayIdle() {
   _forceStay = false;
   if (idles.empty()) return;
   const int pick = engine().random().Range(0, static_cast<int>(idles.size()));
-  PlayAnim(idles[static_cast<size_t>(pick)], 0, false, engine::WeakCall(*this, &CharacterAnimation::PlayIdle));
+  // A lambda of one weak handle fits in the function's own storage: the chain allocates nothing.
+  PlayAnim(idles[static_cast<size_t>(pick)], 0, false, [self = engine::Ref<CharacterAnimation>(this)] {
+    if (self) self->PlayIdle();
+  });
 }
 
 void CharacterAnimation::PlayDie(std::function<void()> oncomplete) {
@@ -67,12 +70,20 @@ void CharacterAnimation::PlayAnim(const std::string& animName, int trackIndex, b
                                   std::function<void()> complete) {
   if (animation) animation->SetAnimation(trackIndex, animName, isLoop);
   _callback = std::move(complete);
+  ++_callbackSets;
 }
 
 // Every track reports here, looping ones at each loop's end; the callback stays set.
 void CharacterAnimation::OnComplete() {
-  // A copy: the callback may replace itself (the idle chain does).
-  if (std::function<void()> callback = _callback) callback();
+  if (!_callback) return;
+  // Moved out while it runs, not copied: it may replace itself (the idle chain
+  // does) or end the ball; it is put back unless something was set meanwhile.
+  const engine::Ref<CharacterAnimation> alive(this);
+  const uint64_t sets = _callbackSets;
+  std::function<void()> callback = std::move(_callback);
+  _callback = nullptr;
+  callback();
+  if (alive && _callbackSets == sets) _callback = std::move(callback);
 }
 
 // Late, so the upright pose wins over whatever turned the ball this frame.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ class CharacterAnimation : public engine::Component {
   void OnComplete();
 
   std::function<void()> _callback;
+  uint64_t _callbackSets = 0;  // PlayAnim calls: tells OnComplete whether its callback was replaced
   bool _forceStay = false;
   engine::Ref<CharacterController> _controller;
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "characters/CharacterController.h"
-#include "level/SpawnTemplate.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/physics/Collision2D.h"
@@ -159,7 +158,7 @@ void CharacterMovement::PlayLanding() {
 }
 
 void CharacterMovement::Spawn(const engine::Ref<engine::Object>& effect, engine::Vec3 offset) {
-  SpawnTemplate(effect, scene(), transform().position() + offset, nullptr);
+  _effects.Spawn(effect, scene(), transform().position() + offset);
 }
 
 void CharacterMovement::PlayOnce(const engine::Ref<engine::AudioClip>& clip) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "characters/MoveDirection.h"
+#include "level/EffectPool.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
@@ -97,6 +98,7 @@ class CharacterMovement : public engine::Component, public engine::ContactListen
   bool _isGrounded = false;
   bool _isWater = false;
   MoveDirection _moveEffect = MoveDirection::None;
+  EffectPool _effects;  // the dust and landing puffs, reused once played
   engine::Ref<CharacterController> _controller;
   MoveDirection _roll = MoveDirection::None;
   int32_t _countGroundCollision = 0;

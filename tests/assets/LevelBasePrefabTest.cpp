@@ -94,11 +94,16 @@ struct LevelScene : ::testing::Test {
     auto rig = camera::FindRig(engine.scenes().activeScene());
     return rig && !rig->targets.empty() ? rig->targets.front().transform.get() : nullptr;
   }
-  int Roots(const char* name) {
+  int Roots(const char* name, bool activeOnly = false) {
     int count = 0;
     for (engine::GameObject* go : engine.scenes().activeScene().RootObjects())
-      if (go->name == name && !go->IsDestroying()) ++count;
+      if (go->name == name && !go->IsDestroying() && (!activeOnly || go->activeSelf())) ++count;
     return count;
+  }
+  engine::GameObject* Root(const char* name) {
+    for (engine::GameObject* go : engine.scenes().activeScene().RootObjects())
+      if (go->name == name) return go;
+    return nullptr;
   }
   static bool Selected(const CharacterController& ball) {
     return ball.selected->selected->activeSelf() && ball.selected->particle->activeSelf() &&
@@ -268,7 +273,19 @@ TEST_F(LevelScene, RightMovesTheBallUnderControlAndTabHandsControlToTheOther) {
   EXPECT_NEAR(X(red()), redStart, 0.01f);
   engine.StepFrames(180);  // brakes to a stop; the camera and its look-ahead settle
   EXPECT_NEAR(cameraPosition().x, X(blue()), 0.1f) << "the camera follows the blue ball";
-  EXPECT_EQ(Roots("DustRight"), 0) << "a played effect removes itself";
+  EXPECT_EQ(Roots("DustRight", true), 0) << "a played effect switches itself off";
+  engine::GameObject* dust = Root("DustRight");
+
+  // A fresh run start plays the same dust object again: run effects make no objects once made.
+  Hold(Key::Right, true);
+  engine.StepFrames(15);
+  Hold(Key::Right, false);
+  EXPECT_EQ(Roots("DustRight"), 1);
+  EXPECT_EQ(Root("DustRight"), dust);
+  ASSERT_TRUE(dust);
+  EXPECT_TRUE(dust->activeSelf());
+  EXPECT_NEAR(dust->transform().position().x, X(blue()), 1.5f) << "puffing where the ball is now";
+  engine.StepFrames(180);
 
   Tap(Key::Tab);
   EXPECT_EQ(level->controlCharacter, level->red);

@@ -35,20 +35,24 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActive(bool parentActive) {
+  // One list for every call, nested ones included (a callback switching
+  // something else): each call uses the part it appended, and gives it back.
+  thread_local std::vector<Ref<GameObject>> changed;
+  const size_t from = changed.size();
   // Settle the whole subtree first, so callbacks see consistent flags.
-  std::vector<GameObject*> changed;
-  auto settle = [&changed](auto& self, GameObject& go, bool parentIsActive) -> void {
+  auto settle = [](auto& self, GameObject& go, bool parentIsActive) -> void {
     const bool now = parentIsActive && go.activeSelf_;
     if (now == go.activeInHierarchy_) return;
     go.activeInHierarchy_ = now;
     if (!now) ++go.deactivations_;
-    changed.push_back(&go);
+    changed.emplace_back(&go);
     for (Transform* child : go.transform_->children_) self(self, child->gameObject(), now);
   };
   settle(settle, *this, parentActive);
-  std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
-  for (const Ref<GameObject>& go : refs)
-    if (go) go->scene_->ActivationChanged(*go);
+  const size_t to = changed.size();
+  for (size_t i = from; i < to; ++i)
+    if (GameObject* go = changed[i].get()) go->scene_->ActivationChanged(*go);  // the list may grow: index, not reference
+  changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(from), changed.end());
 }
 
 }  // namespace engine

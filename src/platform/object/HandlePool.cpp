@@ -12,6 +12,9 @@ Handle HandlePool::Acquire() {
   } else {
     index = size();
     slots_.emplace_back();
+    // The free list never holds more than every slot: room for them all now,
+    // so freeing (often in a frame that makes nothing) never grows it.
+    if (free_.capacity() < slots_.size()) free_.reserve(slots_.capacity());
   }
   slots_[index].live = true;
   ++live_;

@@ -46,6 +46,8 @@ void ObjectTable::ForEach(const std::function<bool(Object&)>& visit) {
     if (Object* o = t.objects[i]; o && !visit(*o)) return;
 }
 
+uint64_t Object::InstancesMade() { return nextInstanceId - 1; }
+
 Object::Object() : handle_(ObjectTable::Acquire(this)), instanceId_(nextInstanceId++) {}
 
 Object::~Object() { ObjectTable::Release(handle_); }

@@ -20,6 +20,8 @@ class Object {
   Handle handle() const { return handle_; }
   // Unique for the whole run, never reused.
   uint64_t InstanceId() const { return instanceId_; }
+  // How many objects were ever made: a frame that makes none shows no change.
+  static uint64_t InstancesMade();
 
   // Marked for destruction at the end of the frame; still readable until then.
   bool IsDestroying() const { return destroying_; }

@@ -34,14 +34,12 @@ Vec2 Transform::TransformDirection(Vec2 local) const { return Rotate(local, rota
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
-  localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+  SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -59,6 +57,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const Vec3 worldScale = lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
+  Changed();
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -66,9 +65,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) {
       const Vec3 ps = parent_->lossyScale();
       auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-      localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+      SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     } else {
-      localScale_ = worldScale;
+      SetLocalScale(worldScale);
     }
   }
   gameObject().RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);

@@ -15,11 +15,32 @@ class Transform final : public Component {
 
  public:
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    if (p != localPosition_) Changed();
+    localPosition_ = p;
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    if (degrees != localRotation_) Changed();
+    localRotation_ = degrees;
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    if (s != localScale_) Changed();
+    localScale_ = s;
+  }
+
+  // Change stamps, from one clock for every transform (main thread only): a change
+  // of the local pose, scale or parent takes the clock's next tick. A world pose is
+  // unchanged since a stamp while no transform up its chain is later, so the
+  // physics sync tests a few integers instead of composing poses.
+  uint64_t changeStamp() const { return changeStamp_; }
+  // The latest stamp on the chain up to the root.
+  uint64_t chainStamp() const {
+    uint64_t latest = changeStamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) latest = latest > p->changeStamp_ ? latest : p->changeStamp_;
+    return latest;
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -66,6 +87,10 @@ class Transform final : public Component {
   friend class Scene;
   friend class GameObject;
 
+  void Changed() { changeStamp_ = ++clock_; }
+
+  static inline uint64_t clock_ = 0;
+  uint64_t changeStamp_ = 0;
   Vec3 localPosition_{};
   float localRotation_ = 0.0f;
   Vec3 localScale_ = Vec3::One();

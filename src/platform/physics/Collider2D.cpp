@@ -132,7 +132,7 @@ void Collider2D::Attach() {
   } else {
     const detail::Pose pose = detail::ReadPose(transform());
     ownBody_ = world_->state().CreateBody(b2_staticBody, pose.position, pose.rotation, nullptr);
-    world_->state().statics.push_back({&gameObject().transform(), ownBody_, pose});
+    world_->state().statics.push_back({&gameObject().transform(), ownBody_, pose, transform().chainStamp()});
   }
   BuildFixtures();
   if (attached_) attached_->UpdateMass();
@@ -164,6 +164,7 @@ void Collider2D::Rebuild() {
 
 void Collider2D::BuildFixtures() {
   builtKey_ = CurrentKey();
+  shapeStamp_ = gameObject().transform().chainStamp();
   b2FixtureDef def;
   def.friction = material_.friction;
   def.restitution = material_.bounciness;
@@ -199,6 +200,11 @@ Collider2D::ShapeKey Collider2D::CurrentKey() const {
 
 void Collider2D::SyncShape() {
   if (!body()) return;
+  // The key is made of the transforms up the chain and the layer: unchanged
+  // stamps and layer mean an unchanged key, without composing a pose.
+  const uint64_t stamp = gameObject().transform().chainStamp();
+  if (stamp == shapeStamp_ && PhysicsLayers::Clamp(gameObject().layer) == builtKey_.layer) return;
+  shapeStamp_ = stamp;
   const ShapeKey key = CurrentKey();
   if (key == builtKey_) return;
   ShapeKey sameShape = builtKey_;

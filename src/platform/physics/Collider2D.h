@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Vec2.h"
@@ -117,6 +118,7 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;        // non-owning handle (the b2World owns it): our static body
   std::vector<b2Fixture*> fixtures_; // non-owning handles, owned by the b2World
   ShapeKey builtKey_;
+  uint64_t shapeStamp_ = 0;  // the transform's chain stamp when the key was last checked
 };
 
 }  // namespace engine

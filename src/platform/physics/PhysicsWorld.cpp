@@ -117,5 +117,6 @@ void PhysicsWorld::WriteBack() {
 
 size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(state_->world.GetBodyCount()); }
 size_t PhysicsWorld::contactCount() const { return state_->contacts.pairCount(); }
+size_t PhysicsWorld::poseWriteCount() const { return state_->poseWrites; }
 
 }  // namespace engine

@@ -72,6 +72,9 @@ class PhysicsWorld final : public PhysicsPhases {
 
   size_t bodyCount() const;
   size_t contactCount() const;  // collider pairs in contact (solid and trigger)
+  // Poses the sync has handed to bodies since the world was made (teleports and
+  // drives): only transforms that moved cost one.
+  size_t poseWriteCount() const;
 
   // The engine layer's own access to the Box2D side (private header).
   detail::WorldState& state() const { return *state_; }

@@ -131,6 +131,7 @@ void Rigidbody2D::OnEnable() {
   const detail::Pose pose = detail::ReadPose(transform());
   syncedPosition_ = pose.position;
   syncedRotation_ = pose.rotation;
+  syncedStamp_ = transform().chainStamp();
   body_ = s.CreateBody(ToB2(bodyType_), pose.position, pose.rotation, this);
   ApplySettings();
   AdoptColliders();
@@ -187,12 +188,23 @@ void Rigidbody2D::UpdateMass() {
 
 void Rigidbody2D::SyncBeforeStep(float step, bool paused) {
   if (!body_) return;
-  const detail::Pose now = detail::ReadPose(gameObject().transform());
-  if (now.position == syncedPosition_ && now.rotation == syncedRotation_) return;
-  const bool kinematic = bodyType_ == RigidbodyType2D::Kinematic;
+  const Transform& t = gameObject().transform();
+  const uint64_t stamp = t.chainStamp();
+  if (stamp == syncedStamp_) return;
+  const detail::Pose now = detail::ReadPose(t);
+  if (now.position == syncedPosition_ && now.rotation == syncedRotation_) {
+    syncedStamp_ = stamp;
+    return;
+  }
+  // A kinematic body carrying riders parented to it moves as a static one does:
+  // the riders are teleported along through the hierarchy, so it must be where
+  // they are when the step starts, or its drive would lift them a second time.
+  const bool kinematic = bodyType_ == RigidbodyType2D::Kinematic && !CarriesRiders();
   if (kinematic && step <= 0.0f && !paused) return;  // left for the step, which drives it there
   syncedPosition_ = now.position;
   syncedRotation_ = now.rotation;
+  syncedStamp_ = stamp;
+  ++world_->state().poseWrites;
   if (kinematic && step > 0.0f) {
     const detail::Pose at = detail::BodyPose(*body_);
     const Vec2 move = now.position - at.position;
@@ -207,6 +219,16 @@ void Rigidbody2D::SyncBeforeStep(float step, bool paused) {
     }
   }
   detail::Teleport(*body_, now);
+}
+
+bool Rigidbody2D::CarriesRiders() const {
+  const Transform& own = transform();
+  for (const b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+    if (!edge->contact->IsTouching() || edge->other->GetType() != b2_dynamicBody) continue;
+    const auto* other = reinterpret_cast<const Rigidbody2D*>(edge->other->GetUserData().pointer);
+    if (other && other->transform().IsChildOf(own)) return true;
+  }
+  return false;
 }
 
 void Rigidbody2D::SyncAfterStep() {
@@ -225,6 +247,7 @@ void Rigidbody2D::SyncAfterStep() {
   const detail::Pose written = detail::WritePose(t, *body_);
   syncedPosition_ = written.position;
   syncedRotation_ = written.rotation;
+  syncedStamp_ = t.chainStamp();
 }
 
 }  // namespace engine

@@ -99,6 +99,8 @@ class Rigidbody2D final : public Component {
   // for the step, unless `paused`: then no step is coming and they jump).
   void SyncBeforeStep(float step, bool paused);
   void SyncAfterStep();
+  // Whether a dynamic body parented under this one touches it (a ball on a Platform).
+  bool CarriesRiders() const;
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   float mass_ = 1.0f;
@@ -114,6 +116,7 @@ class Rigidbody2D final : public Component {
   std::vector<Collider2D*> colliders_;      // non-owning: each detaches itself before it goes
   Vec2 syncedPosition_{};                   // the transform's pose at the last sync
   float syncedRotation_ = 0.0f;
+  uint64_t syncedStamp_ = 0;                // the transform's chain stamp at the last sync
   bool driven_ = false;                     // a kinematic body moving to its transform this step
   Vec2 ownVelocity_{};                      // its own velocities, restored after a driven step
   float ownAngularVelocity_ = 0.0f;

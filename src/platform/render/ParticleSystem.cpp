@@ -26,6 +26,7 @@ void ParticleSystem::Fields(data::FieldVisitor& f) {
   if (preset != appliedPreset_) ApplyPreset(preset);
   settings.Fields(f);
   f("screenSpace", screenSpace);
+  Reserve();  // at load, so an effect first switched on mid-level grows nothing
 }
 
 bool ParticleSystem::ApplyPreset(const std::string& name) {
@@ -52,11 +53,26 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Play() {
+  Reserve();
   random_.Seed(engine().random().NextU32());
   time_ = 0.0f;
   rateCarry_ = 0.0f;
   burstsDone_ = 0;
   playing_ = emitting_ = true;
+}
+
+// Room at once for as many particles as the settings can have alive together
+// (the cap, or fewer: what a cycle emits, times the cycles a particle outlives),
+// so a playing system never grows its list.
+void ParticleSystem::Reserve() {
+  const ParticleSettings& s = settings;
+  const float duration = std::max(s.duration, 1e-3f);
+  float perCycle = std::max(s.rateOverTime, 0.0f) * duration;
+  for (const ParticleBurst& burst : s.bursts) perCycle += static_cast<float>(std::max(burst.count, 0));
+  const float lifetime = std::max(s.startLifetime.x, s.startLifetime.y);
+  const float cycles = s.looping ? std::ceil(lifetime / duration) + 1.0f : 1.0f;
+  const float peak = std::min(static_cast<float>(std::max(s.maxParticles, 0)), perCycle * cycles + 1.0f);
+  particles_.reserve(static_cast<size_t>(peak));
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -65,19 +81,18 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::EmitParticles(int count) {
+  Reserve();
   for (int i = 0; i < count; ++i) Spawn();
   if (count > 0) playing_ = true;
 }
 
 void ParticleSystem::Advance(float dt) {
   if (!playing_ || dt < 0.0f) return;
-  const float keep = std::max(0.0f, 1.0f - settings.drag * dt);
-  for (Particle& p : particles_) {
-    p.age += dt;
-    p.velocity = (p.velocity + settings.gravity * dt) * keep;
-    p.position += p.velocity * dt;
-    p.rotation += p.angularVelocity * dt;
-  }
+  // The oldest particle's motion lags most; its step must stay in the log.
+  if (!particles_.empty() && steps_ - particles_.front().movedThrough >= kStepLog) CatchUp();
+  stepLog_[steps_ % kStepLog] = dt;
+  ++steps_;
+  for (Particle& p : particles_) p.age += dt;
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   if (emitting_) RunCycle(dt);
   if (!emitting_ && particles_.empty()) Finish();
@@ -126,12 +141,31 @@ void ParticleSystem::Spawn() {
   p.angularVelocity = Between(random_, s.angularVelocity);
   if (!s.startColors.empty()) p.color = s.startColors[static_cast<size_t>(random_.Range(0, static_cast<int>(s.startColors.size())))];
   p.position = offset;
+  p.movedThrough = steps_;  // born after this step's motion
   if (s.simulationSpace == ParticleSpace::World) {
     const Affine2D place = Affine2D::Of(transform());
     p.position = place.Apply(offset);
     p.velocity = place.ApplyVector(p.velocity);
   }
   particles_.push_back(p);
+}
+
+const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() const {
+  CatchUp();
+  return particles_;
+}
+
+// The same arithmetic, in the same order, as moving every particle at every step.
+void ParticleSystem::CatchUp() const {
+  for (Particle& p : particles_) {
+    for (; p.movedThrough < steps_; ++p.movedThrough) {
+      const float dt = stepLog_[p.movedThrough % kStepLog];
+      const float keep = std::max(0.0f, 1.0f - settings.drag * dt);
+      p.velocity = (p.velocity + settings.gravity * dt) * keep;
+      p.position += p.velocity * dt;
+      p.rotation += p.angularVelocity * dt;
+    }
+  }
 }
 
 void ParticleSystem::Finish() {

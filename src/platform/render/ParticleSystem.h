@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +27,17 @@ namespace engine {
 // transform places it in pixels. Simulate Local there (world-space particles
 // would fall in the screen's y-down pixels); scale the object so that one
 // local unit spans as many pixels as the effect's units should.
+//
+// Motion is render-only work: each step ages the particles (deaths decide the
+// particle cap and when a one-shot finishes, which the game sees), runs the
+// emission clock and spawns with the same random draws and, for World
+// systems, the transform of that step; the steps' lengths are logged, and
+// velocities, positions and rotations are brought up to date only before a
+// picture draws the system or code reads particles(), step by step with the
+// logged lengths. So a system nobody draws (a headless run) never moves its
+// particles and one drawn again shows exactly what it would have shown had it
+// been drawn all along. A log that fills (kStepLog steps unseen) is caught up
+// at once. Settings changed while steps are pending apply to them too.
 class ParticleSystem : public Renderer2D {
   TR_COMPONENT(ParticleSystem)
 
@@ -38,7 +51,9 @@ class ParticleSystem : public Renderer2D {
     float rotation = 0.0f;
     float angularVelocity = 0.0f;
     Color color = Color::White();
+    uint64_t movedThrough = 0;  // the steps whose motion is applied (see the class comment)
   };
+  static constexpr size_t kStepLog = 256;
 
   std::string preset;
   ParticleSettings settings;
@@ -65,7 +80,10 @@ class ParticleSystem : public Renderer2D {
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
-  const std::vector<Particle>& particles() const { return particles_; }
+  // Brought up to date first: every logged step moved.
+  const std::vector<Particle>& particles() const;
+
+  void PrepareToDraw() override { CatchUp(); }
 
  protected:
   void OnEnable() override;
@@ -73,11 +91,17 @@ class ParticleSystem : public Renderer2D {
   void Update() override;
 
  private:
+  void Reserve();
   void RunCycle(float dt);
   void Spawn();
   void Finish();
+  // Applies the logged steps' motion to every particle.
+  void CatchUp() const;
 
-  std::vector<Particle> particles_;
+  // Mutable: motion is a cache of the logged steps, made when read (see the class comment).
+  mutable std::vector<Particle> particles_;
+  std::array<float, kStepLog> stepLog_{};  // step n's length at n % kStepLog
+  uint64_t steps_ = 0;
   Random random_;
   std::string appliedPreset_;
   float time_ = 0.0f;  // into the current cycle

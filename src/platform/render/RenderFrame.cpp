@@ -17,8 +17,12 @@ void RenderFrame::Build(Engine& engine, int width, int height) {
     const Viewport viewport = queue.camera->ViewportFor(width, height);
     worldView = {RenderSpace::World, viewport.width, viewport.height, viewport.pixelsPerUnit(), viewport};
   }
-  for (const Renderer2D* r : queue.world) r->Emit(world, worldView);
-  for (const Renderer2D* r : queue.screen) {
+  for (Renderer2D* r : queue.world) {
+    r->PrepareToDraw();
+    r->Emit(world, worldView);
+  }
+  for (Renderer2D* r : queue.screen) {
+    r->PrepareToDraw();
     screen.SetClip(r->clip);
     r->Emit(screen, screenView);
   }

@@ -13,10 +13,10 @@ namespace {
 
 struct Keyed {
   std::tuple<int, int, uint64_t> key;  // layer, order, creation
-  const Renderer2D* renderer;
+  Renderer2D* renderer;
 };
 
-void SortInto(std::vector<Keyed>& keyed, std::vector<const Renderer2D*>& out) {
+void SortInto(std::vector<Keyed>& keyed, std::vector<Renderer2D*>& out) {
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   out.reserve(keyed.size());
   for (const Keyed& k : keyed) out.push_back(k.renderer);
@@ -29,7 +29,7 @@ RenderQueue RenderQueue::Collect(Engine& engine) {
   queue.camera = Camera::Main(engine);
   std::vector<Keyed> world, screen;
   engine.scenes().ForEachScene([&](Scene& scene) {
-    for (const Renderer2D* r : scene.FindObjectsOfType<Renderer2D>()) {
+    for (Renderer2D* r : scene.FindObjectsOfType<Renderer2D>()) {
       if (!r->enabled()) continue;
       const Keyed k{{r->sortingLayer, r->sortingOrder, r->InstanceId()}, r};
       (r->space() == RenderSpace::Screen ? screen : world).push_back(k);

@@ -13,8 +13,8 @@ class Renderer2D;
 // and throw the queue away within one frame.
 struct RenderQueue {
   const Camera* camera = nullptr;
-  std::vector<const Renderer2D*> world;
-  std::vector<const Renderer2D*> screen;
+  std::vector<Renderer2D*> world;
+  std::vector<Renderer2D*> screen;
 
   static RenderQueue Collect(Engine& engine);
 };

@@ -33,6 +33,10 @@ class Renderer2D : public Component {
   void SetAlpha(float a) { color.a = a; }
 
   virtual RenderSpace space() const { return RenderSpace::World; }
+  // Called once per drawn picture, before Emit: brings up to date what only
+  // a picture needs (a skeleton's pose, particles' motion), so a renderer
+  // nothing draws never pays for it.
+  virtual void PrepareToDraw() {}
   // Appends this renderer's picture to out, in list units of view.space.
   // Called once per drawn picture; must not change the scene.
   virtual void Emit(DrawList& out, const RenderView& view) const = 0;

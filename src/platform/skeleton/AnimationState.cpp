@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "platform/skeleton/Skeleton.h"
@@ -15,6 +18,39 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 // A very short loop under a long frame would otherwise report thousands of times.
 constexpr int kMaxReportsPerUpdate = 64;
+
+// Hands out blocks of one size and keeps the freed ones for the next, so a
+// state that sets animations all game long stops asking the heap once warm.
+// Per thread; the blocks are kept for the program's life (a handful).
+template <class T>
+struct RecycledBlocks {
+  using value_type = T;
+  RecycledBlocks() = default;
+  template <class U>
+  RecycledBlocks(const RecycledBlocks<U>&) {}
+
+  T* allocate(size_t n) {
+    if (n != 1 || !free_) return static_cast<T*>(::operator new(n * sizeof(T)));
+    Block* block = free_;
+    free_ = block->next;
+    return reinterpret_cast<T*>(block);
+  }
+  void deallocate(T* p, size_t n) {
+    if (n != 1) return ::operator delete(p);
+    auto* block = reinterpret_cast<Block*>(p);
+    block->next = free_;
+    free_ = block;
+  }
+  template <class U>
+  bool operator==(const RecycledBlocks<U>&) const { return true; }
+
+ private:
+  struct Block {
+    Block* next;
+  };
+  static_assert(sizeof(T) >= sizeof(Block) && alignof(T) <= alignof(std::max_align_t));
+  static inline thread_local Block* free_ = nullptr;
+};
 
 double PoseTime(const TrackRecord& r) {
   const double duration = r.animation->duration;
@@ -42,7 +78,7 @@ AnimationState::Record AnimationState::Make(int track, std::string_view name, bo
                                   std::string(name) + "\"");
     return nullptr;
   }
-  auto record = std::make_shared<TrackRecord>();
+  auto record = std::allocate_shared<TrackRecord>(RecycledBlocks<TrackRecord>{});
   record->animation = animation;
   record->track = track;
   record->loop = loop;
@@ -121,34 +157,57 @@ void AnimationState::StartNext(Track& track) {
 
 void AnimationState::Update(float deltaSeconds) {
   const double delta = static_cast<double>(std::max(deltaSeconds, 0.0f)) * timeScale_;
-  std::vector<Record> reports;
+  // Out of the state for the delivery, which may drop the state; back for its memory.
+  std::vector<Record> reports = std::move(reportBuffer_);
+  reports.clear();
   for (Track& track : tracks_) {
     if (!track.current) continue;
     const bool completedNow = Advance(track, delta, reports);
     if (!track.queue.empty() && (completedNow || track.current->completed)) StartNext(track);
   }
-  if (!reports.empty()) Deliver(reports);
+  if (!reports.empty() && !Deliver(reports)) return;
+  reports.clear();
+  reportBuffer_ = std::move(reports);
 }
 
-void AnimationState::Deliver(const std::vector<Record>& reports) {
+// Callbacks run in place, never copied: each is moved out of the state while
+// it runs (so dropping the state or removing the listener cannot destroy it
+// mid-call) and put back unless it was replaced or removed meanwhile.
+bool AnimationState::Deliver(const std::vector<Record>& reports) {
   const std::shared_ptr<bool> alive = alive_;
-  const auto listeners = listeners_;  // a listener added by a report hears the next Update's
-  auto stillListening = [this](int id) {
-    return std::any_of(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
-  };
+  const int lastId = nextListenerId_ - 1;  // a listener added by a report hears the next Update's
   for (const Record& record : reports) {
     const TrackEntry entry(record);
     if (record->onComplete) {
-      const auto callback = record->onComplete;  // it may replace itself
+      const uint32_t sets = record->onCompleteSets;
+      auto callback = std::move(record->onComplete);
+      record->onComplete = nullptr;
       callback(entry);
-      if (!*alive) return;
+      if (!*alive) return false;
+      if (record->onCompleteSets == sets) record->onComplete = std::move(callback);  // unless it replaced itself
     }
-    for (const auto& [id, listener] : listeners) {
-      if (!stillListening(id)) continue;
-      listener(entry);
-      if (!*alive) return;
+    // Ids grow along the list, which only appends and erases: the next is the first above the last called.
+    for (int called = 0;;) {
+      const auto next = std::find_if(listeners_.begin(), listeners_.end(), [called](const auto& l) { return l.first > called; });
+      if (next == listeners_.end() || next->first > lastId) break;
+      called = next->first;
+      if (!CallListener(called, entry)) return false;
     }
   }
+  return true;
+}
+
+bool AnimationState::CallListener(int id, const TrackEntry& entry) {
+  const std::shared_ptr<bool> alive = alive_;
+  auto find = [this, id] {
+    return std::find_if(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
+  };
+  CompleteListener listener = std::move(find()->second);
+  if (!listener) return true;  // already running further up: an update inside a report
+  listener(entry);
+  if (!*alive) return false;
+  if (const auto it = find(); it != listeners_.end()) it->second = std::move(listener);
+  return true;
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {

@@ -72,10 +72,13 @@ class AnimationState {
   Track& TrackAt(int track);
   bool Advance(Track& track, double delta, std::vector<Record>& reports) const;
   static void StartNext(Track& track);
-  void Deliver(const std::vector<Record>& reports);
+  // False when a callback dropped the state.
+  bool Deliver(const std::vector<Record>& reports);
+  bool CallListener(int id, const TrackEntry& entry);
 
   const SkeletonData* data_;  // non-owning, see the constructor
   std::vector<Track> tracks_;
+  std::vector<Record> reportBuffer_;  // kept between updates for its memory
   std::vector<std::pair<int, CompleteListener>> listeners_;
   int nextListenerId_ = 1;
   float timeScale_ = 1.0f;

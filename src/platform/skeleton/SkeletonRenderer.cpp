@@ -49,7 +49,7 @@ void SkeletonRenderer::Initialize(bool overwrite) {
   skeleton_ = std::move(skeleton);
   state_->SetTimeScale(timeScale);
   if (!animationName.empty()) state_->SetAnimation(0, animationName, loop);
-  Pose();
+  poseStale_ = true;
 }
 
 TrackEntry SkeletonRenderer::SetAnimation(int track, std::string_view name, bool loopIt) {
@@ -64,26 +64,34 @@ int SkeletonRenderer::AddCompleteListener(AnimationState::CompleteListener liste
   return state_ ? state_->AddCompleteListener(std::move(listener)) : 0;
 }
 
+Skeleton* SkeletonRenderer::skeleton() const {
+  // What the last frame's posing gave, made now: the state has not moved since its Update.
+  if (poseStale_) Pose();
+  return skeleton_.get();
+}
+
 void SkeletonRenderer::Advance(float seconds) {
   if (state_) state_->Update(seconds);
   Pose();
 }
 
-void SkeletonRenderer::Pose() {
+void SkeletonRenderer::Pose() const {
+  poseStale_ = false;
   if (!skeleton_ || !state_) return;
   skeleton_->SetToSetupPose();
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
 }
 
+void SkeletonRenderer::PrepareToDraw() { Pose(); }
+
 void SkeletonRenderer::Awake() { Initialize(false); }
 
 void SkeletonRenderer::Update() {
   if (builtFrom_ != skeletonData.get()) Initialize(true);
   if (state_) state_->Update(FrameSeconds());
+  poseStale_ = true;
 }
-
-void SkeletonRenderer::LateUpdate() { Pose(); }
 
 float SkeletonRenderer::FrameSeconds() const { return engine().time().deltaTime(); }
 

@@ -20,8 +20,10 @@ namespace engine {
 // has data). Initialize builds everything anew: a fresh skeleton in the
 // initial skin and a fresh animation state, so listeners and track entries
 // of the old state are gone. Each Update advances the state (completion
-// reports are delivered there); LateUpdate poses the skeleton, so an
-// animation set during this frame's Update already shows.
+// reports are delivered there, drawn or not: the game waits on them). The
+// pose is only made when needed: before the view is drawn, and when code
+// reads skeleton(), each time from the state's current time; a view nothing
+// draws and nobody reads never poses.
 class SkeletonRenderer : public Renderer2D {
  public:
   Ref<SkeletonData> skeletonData;
@@ -42,22 +44,24 @@ class SkeletonRenderer : public Renderer2D {
 
   // Null until initialised; replaced by every Initialize.
   AnimationState* state() const { return state_.get(); }
-  Skeleton* skeleton() const { return skeleton_.get(); }
+  // Posed first when the state has advanced since the last pose (a read on demand).
+  Skeleton* skeleton() const;
 
   // Guarded shortcuts to the state: nothing happens on an uninitialised view.
   TrackEntry SetAnimation(int track, std::string_view name, bool loopIt);
   TrackEntry AddAnimation(int track, std::string_view name, bool loopIt);
   int AddCompleteListener(AnimationState::CompleteListener listener);
 
-  // Advances the state by seconds and poses the skeleton: what one frame does.
+  // Advances the state by seconds and poses the skeleton at once.
   void Advance(float seconds);
   // Poses the skeleton from the state's current time.
-  void Pose();
+  void Pose() const;
+
+  void PrepareToDraw() override;
 
  protected:
   void Awake() override;
   void Update() override;
-  void LateUpdate() override;
 
   // The seconds this frame advances by.
   virtual float FrameSeconds() const;
@@ -68,6 +72,8 @@ class SkeletonRenderer : public Renderer2D {
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   const SkeletonData* builtFrom_ = nullptr;  // non-owning: the data skeleton_ and state_ point into
+  // The state may have changed since the last pose: a cache flag, so reading the pose stays const.
+  mutable bool poseStale_ = true;
 };
 
 }  // namespace engine

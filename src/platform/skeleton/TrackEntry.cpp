@@ -52,7 +52,10 @@ TrackEntry& TrackEntry::SetAlpha(float alpha) {
 }
 
 TrackEntry& TrackEntry::OnComplete(std::function<void(const TrackEntry&)> callback) {
-  if (auto r = record_.lock()) r->onComplete = std::move(callback);
+  if (auto r = record_.lock()) {
+    r->onComplete = std::move(callback);
+    ++r->onCompleteSets;
+  }
   return *this;
 }
 

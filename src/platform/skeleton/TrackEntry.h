@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -19,6 +20,7 @@ struct TrackRecord {
   int loopsReported = 0;    // looping: completion reports so far
   bool completed = false;   // one-shot: reported and holding its last pose
   std::function<void(const TrackEntry&)> onComplete;
+  uint32_t onCompleteSets = 0;  // OnComplete calls: whether a running callback was replaced
 };
 
 // A weak handle to an animation playing (or queued) on a track. It reads as

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 
 #include "platform/object/Ref.h"
@@ -45,6 +46,11 @@ class TaskPromise {
     std::coroutine_handle<> await_suspend(std::coroutine_handle<TaskPromise> self) noexcept;
     void await_resume() const noexcept {}
   };
+
+  // Coroutine frames come from recycled blocks (by size, up to a kilobyte):
+  // a task started every jump or sound stops asking the heap once warm.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
 
   Task get_return_object() noexcept;
   std::suspend_never initial_suspend() const noexcept { return {}; }

@@ -94,10 +94,36 @@ bool TaskScheduler::SuspendOnCall(TaskWait& wait, Leaf leaf) {
 
 TaskScheduler::SlotId TaskScheduler::Park(Leaf leaf) {
   const SlotId id = handles_.Acquire();
-  if (id.slot == slots_.size()) slots_.emplace_back();
+  if (id.slot == slots_.size()) {
+    slots_.emplace_back();
+    ReserveLists(slots_.size());
+  }
   slots_[id.slot].leaf = leaf;
   ++waiting_;
   return id;
+}
+
+// Room for a level's usual waiting tasks from the start: the first jump or
+// sound of a level then grows nothing.
+TaskScheduler::TaskScheduler() {
+  slots_.reserve(kInitialSlots);
+  ReserveLists(kInitialSlots);
+}
+
+// A parked task waits in one list at a time: with room for every slot in
+// each, waking and parking tasks never grows one.
+void TaskScheduler::ReserveLists(size_t n) {
+  auto reserve = [n](auto& list) {
+    if (list.capacity() < n) list.reserve(std::max(n, list.capacity() * 2));
+  };
+  for (auto& heap : timed_) reserve(heap);
+  reserve(deferred_);
+  reserve(frames_);
+  reserve(framesBatch_);
+  reserve(conditions_);
+  reserve(conditionsBatch_);
+  reserve(called_);
+  reserve(calledBatch_);
 }
 
 TaskScheduler::Leaf TaskScheduler::Unpark(SlotId id) {

@@ -25,7 +25,7 @@ class Time;
 // same frame.
 class TaskScheduler {
  public:
-  TaskScheduler() = default;
+  TaskScheduler();
   ~TaskScheduler();
   TaskScheduler(const TaskScheduler&) = delete;
   TaskScheduler& operator=(const TaskScheduler&) = delete;
@@ -60,6 +60,7 @@ class TaskScheduler {
     std::function<bool()> condition;
   };
   static constexpr int kTimeBases = 3;
+  static constexpr size_t kInitialSlots = 32;
 
   bool Suspend(TaskWait& wait, Leaf leaf);
   bool SuspendOnCall(TaskWait& wait, Leaf leaf);
@@ -74,6 +75,7 @@ class TaskScheduler {
   void ResumeTimed(std::vector<TimedWait>& heap, double now, uint64_t frame);
   static bool Later(const TimedWait& a, const TimedWait& b);
   static void PushTimed(std::vector<TimedWait>& heap, const TimedWait& wait);
+  void ReserveLists(size_t n);
   void Sweep();
   static bool ChainAlive(Leaf leaf);
   static void DestroyChain(Leaf leaf);

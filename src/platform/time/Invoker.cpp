@@ -48,17 +48,17 @@ void Invoker::Update() {
   const size_t count = calls_.size();
   for (size_t i = 0; i < count; ++i) {
     if (calls_[i].cancelled || !calls_[i].owner || calls_[i].due > now + 1e-9) continue;
-    // Out of the vector, which may grow during the call: a one-off call is
-    // moved (it is done with), a repeating one copied.
-    std::function<void()> call;
-    if (calls_[i].rate > 0.0f) {
-      call = calls_[i].call;
+    // Moved out of the vector, which may grow during the call (indices stay:
+    // nothing is erased before the end); a repeating call still wanted after
+    // it ran is moved back, so running it never copies its function.
+    std::function<void()> call = std::move(calls_[i].call);
+    const bool repeating = calls_[i].rate > 0.0f;
+    if (repeating)
       calls_[i].due += calls_[i].rate;
-    } else {
-      call = std::move(calls_[i].call);
+    else
       calls_[i].cancelled = true;
-    }
     call();
+    if (repeating && !calls_[i].cancelled) calls_[i].call = std::move(call);
   }
   running_ = false;
   std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });

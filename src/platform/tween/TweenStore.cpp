@@ -7,6 +7,7 @@ namespace engine {
 uint32_t TweenStore::Acquire() {
   const uint32_t slot = handles_.Acquire().slot;
   if (slot == chunks_.size() * kChunkSize) chunks_.push_back(std::make_unique<Chunk>());
+  if (slot + 1 == handles_.size()) ReserveLists();
   TweenRecord& r = at(slot);
   std::unique_ptr<TweenExtras> extras = std::move(r.extras);
   r = TweenRecord{};
@@ -15,6 +16,14 @@ uint32_t TweenStore::Acquire() {
   r.bornStamp = updating_ ? stamp_ : 0;
   order_.push_back(slot);
   return slot;
+}
+
+// Each list holds a slot at most once: with room for every slot, killing,
+// reclaiming and reusing tweens never grows one.
+void TweenStore::ReserveLists() {
+  const size_t slots = handles_.size();
+  for (std::vector<uint32_t>* list : {&pending_, &batch_, &unlisted_, &order_})
+    if (list->capacity() < slots) list->reserve(std::max(slots, list->capacity() * 2));
 }
 
 TweenRecord* TweenStore::Find(uint32_t slot, uint32_t generation) {

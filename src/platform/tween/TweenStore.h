@@ -67,9 +67,11 @@ class TweenStore {
   // pass, or between passes once half the order is reclaimed, rather than per
   // kill; a slot is never reused while still listed.
   void Compact();
+  void ReserveLists();
 
   HandlePool handles_;  // a released slot is retired, and recycled once unlisted
   std::vector<std::unique_ptr<Chunk>> chunks_;
+
   std::vector<uint32_t> pending_;
   std::vector<uint32_t> batch_;
   std::vector<uint32_t> unlisted_;  // reclaimed, still in order_, not yet reusable

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,22 @@ TEST_F(InvokerTest, RescheduleChangesNothingWithoutAPendingOneOffCall) {
   engine.StepFrames(6);                                // 0.1 s more: the repeating call keeps its function
   EXPECT_EQ(std::count(log.begin(), log.end(), "once"), 1);
   EXPECT_GE(std::count(log.begin(), log.end(), "tick"), 3);
+}
+
+// A repeating call runs in place: one that cancels itself during its call
+// finishes that call and never runs again; one left alone goes on.
+TEST_F(InvokerTest, ARepeatingCallCancelledDuringItsOwnCallRunsNoMore) {
+  const std::string name(40, 'x');  // on the heap: gone if the running call were destroyed
+  invoker().InvokeRepeating(a, "Tick", 0.0f, 0.05f, [this, name] {
+    invoker().CancelInvoke(a, "Tick");
+    log.push_back(name.substr(0, 1));
+  });
+  invoker().InvokeRepeating(b, "Tick", 0.0f, 0.05f, Log("b"));
+  engine.StepFrames(12);  // 0.2 s
+  EXPECT_EQ(std::count(log.begin(), log.end(), "x"), 1);
+  EXPECT_GE(std::count(log.begin(), log.end(), "b"), 3);
+  EXPECT_FALSE(invoker().IsInvoking(a, "Tick"));
+  EXPECT_TRUE(invoker().IsInvoking(b, "Tick"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,45 @@ TEST(TransformTest, WorldPoseComposesThroughParents) {
   child.transform().SetParent(&parent.transform(), false);
   EXPECT_NEAR(child.transform().localPosition().x, before.x, 1e-4) << "local values kept as they were";
   EXPECT_EQ(parent.transform().Find("child"), &child.transform());
+}
+
+// The physics sync skips a transform whose chain stamp did not move, so every
+// change of a world pose must move it, and a set to the value it has must not.
+struct StampCase {
+  const char* name;
+  std::function<void(engine::Transform& root, engine::Transform& mid, engine::Transform& leaf)> change;
+  bool moves;  // the leaf's chain stamp
+};
+
+TEST(TransformTest, TheChainStampMovesWithEveryChangeUpTheChainAndOnlyThen) {
+  using T = engine::Transform;
+  const StampCase cases[] = {
+      {"leaf moved", [](T&, T&, T& l) { l.SetLocalPosition({1, 2, 0}); }, true},
+      {"root moved", [](T& r, T&, T&) { r.SetPosition({0, 1, 0}); }, true},
+      {"middle turned", [](T&, T& m, T&) { m.SetRotation(30); }, true},
+      {"root scaled", [](T& r, T&, T&) { r.SetLocalScale({2, 1, 1}); }, true},
+      {"leaf reparented", [](T& r, T&, T& l) { l.SetParent(&r); }, true},
+      {"middle unparented", [](T&, T& m, T&) { m.SetParent(nullptr); }, true},
+      {"same values set", [](T& r, T& m, T& l) {
+         r.SetLocalPosition(r.localPosition());
+         m.SetRotation(m.rotation());
+         l.SetLocalScale(l.localScale());
+         l.SetParent(&m);
+       }, false},
+      {"a sibling moved", [](T& r, T&, T&) { r.GetChild(1)->SetLocalPosition({5, 0, 0}); }, false},
+  };
+  for (const StampCase& c : cases) {
+    Engine engine;
+    engine::Scene& scene = engine.scenes().activeScene();
+    GameObject& root = scene.CreateGameObject("root");
+    root.transform().SetLocalPosition({3, 0, 0});
+    GameObject& mid = scene.CreateGameObject("mid", &root.transform());
+    scene.CreateGameObject("sibling", &root.transform());
+    GameObject& leaf = scene.CreateGameObject("leaf", &mid.transform());
+    const uint64_t before = leaf.transform().chainStamp();
+    c.change(root.transform(), mid.transform(), leaf.transform());
+    EXPECT_EQ(leaf.transform().chainStamp() != before, c.moves) << c.name;
+  }
 }
 
 TEST(TransformTest, ParentingIntoOwnDescendantIsRefused) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "PhysicsTestScene.h"
 
@@ -101,6 +103,107 @@ INSTANTIATE_TEST_SUITE_P(
                       Ride{"ParentedBallDown", {0.0f, -0.05f}, true, true},
                       Ride{"ParentedBoxSideways", {0.05f, 0.0f}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A ball parented to a kinematic platform (as a Platform parents the ball on it)
+// keeps its place on the surface every frame of the ride, not only at the end: a
+// rising platform driven by velocity under a ball already carried up through the
+// hierarchy used to lift it a second time and throw it off.
+struct CarriedRide {
+  const char* name;
+  Vec2 step;  // platform move per frame
+};
+
+class CarriedRiding : public PhysicsScene, public ::testing::WithParamInterface<CarriedRide> {};
+
+TEST_P(CarriedRiding, AParentedRiderStaysOnTheSurfaceEveryFrame) {
+  const CarriedRide& c = GetParam();
+  GameObject& platform = Box("platform", {0.0f, 0.0f}, {6.0f, 0.5f});
+  platform.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  GameObject& rider = Ball("rider", {0.0f, 0.75f});
+  Steps(30);  // settle
+  rider.transform().SetParent(&platform.transform());
+  const Vec2 onIt = Pos(rider) - Pos(platform);
+  float worst = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    platform.transform().SetPosition(platform.transform().position() + Vec3(c.step));
+    engine.Step();
+    worst = std::max(worst, (Pos(rider) - Pos(platform) - onIt).Length());
+    worst = std::max(worst, (Body(rider).position() - Body(platform).position() - onIt).Length());
+  }
+  EXPECT_LT(worst, 0.01f) << "the rider left its place on the surface (bodies and transforms)";
+  EXPECT_LT(Body(rider).velocity().y, 0.5f) << "not launched when the platform stops";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rides, CarriedRiding,
+                         ::testing::Values(CarriedRide{"Up", {0.0f, 0.06f}}, CarriedRide{"Down", {0.0f, -0.06f}},
+                                           CarriedRide{"Sideways", {0.06f, 0.0f}},
+                                           CarriedRide{"Diagonal", {0.05f, 0.05f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A script's move costs its body one pose write in the frame it moves; bodies and
+// static colliders whose transforms did not move cost nothing.
+class Mover : public Component {
+  TR_COMPONENT(Mover)
+
+ public:
+  Vec3 by{};
+  int frames = 0;  // frames left to move
+
+ protected:
+  void Update() override {
+    if (frames <= 0) return;
+    --frames;
+    transform().SetPosition(transform().position() + by);
+  }
+};
+
+struct PoseWrites : PhysicsScene {
+  size_t Writes() { return physics().poseWriteCount(); }
+  // Pose writes during `frames` more frames.
+  size_t WritesOver(int frames) {
+    const size_t before = Writes();
+    Steps(frames);
+    return Writes() - before;
+  }
+};
+
+TEST_F(PoseWrites, OnlyTransformsThatMovedAreWrittenAndOnceAFrame) {
+  for (int i = 0; i < 20; ++i) Box("wall" + std::to_string(i), {i * 2.0f, 0.0f}, {1.0f, 1.0f});
+  GameObject& holder = scene().CreateGameObject("holder");
+  GameObject& child = Box("child", {0.0f, 5.0f}, {1.0f, 1.0f});
+  child.transform().SetParent(&holder.transform());
+  GameObject& kinematic = Box("kinematic", {0.0f, 9.0f}, {1.0f, 1.0f});
+  kinematic.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  Steps(2);
+  EXPECT_EQ(WritesOver(30), 0u) << "nothing moved";
+
+  auto& wallMover = scene().Find("wall3")->AddComponent<Mover>();
+  wallMover.by = Vec3(0.0f, 0.01f);
+  wallMover.frames = 10;
+  EXPECT_EQ(WritesOver(10), 10u) << "one write a frame for the moved wall";
+  EXPECT_NEAR(scene().Find("wall3")->GetComponent<Collider2D>()->bounds().center.y, 0.1f, 1e-5f);
+  EXPECT_EQ(WritesOver(10), 0u) << "stopped";
+
+  auto& holderMover = holder.AddComponent<Mover>();
+  holderMover.by = Vec3(0.02f, 0.0f);
+  holderMover.frames = 5;
+  EXPECT_EQ(WritesOver(5), 5u) << "a parent's move reaches the child's static body";
+  EXPECT_NEAR(child.GetComponent<Collider2D>()->bounds().center.x, 0.1f, 1e-5f);
+
+  auto& kinematicMover = kinematic.AddComponent<Mover>();
+  kinematicMover.by = Vec3(0.02f, 0.0f);
+  kinematicMover.frames = 5;
+  // Moved in Update, driven in the next frame's step: once, not after LateUpdate too.
+  EXPECT_EQ(WritesOver(6), 5u) << "a driven kinematic body";
+  EXPECT_NEAR(Body(kinematic).position().x, 0.1f, 1e-4f);
+
+  for (int i = 0; i < 20; ++i) {
+    Transform& t = scene().Find("wall" + std::to_string(i))->transform();
+    t.SetPosition(t.position());
+    t.SetLocalScale(t.localScale());
+  }
+  EXPECT_EQ(WritesOver(2), 0u) << "setting the same pose moves nothing";
+}
 
 TEST_F(TransformSync, ABodyUnderAMovingBodyKeepsItsOwnPose) {
   physics().SetGravity({});

@@ -8,6 +8,7 @@
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/render/RenderFrame.h"
 
 namespace engine::test {
 namespace {
@@ -131,6 +132,71 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
   };
   EXPECT_EQ(run(7), run(7));
   EXPECT_NE(run(7), run(8));
+}
+
+// Motion is only made before a picture: a run that draws at a few frames
+// must show, and finish, exactly as one that draws every frame. The dust is
+// World (born where the moving system is), falls with drag and spins; the
+// unseen stretch outlasts the step log.
+TEST(ParticleVisibility, ParticlesDrawnAtFewFramesEqualParticlesDrawnEveryFrame) {
+  struct Run {
+    Engine engine{EngineOptions{}};
+    ParticleSystem* dust = nullptr;
+    ParticleSystem* burst = nullptr;
+    RenderFrame frame;
+    Run() {
+      Scene& scene = engine.scenes().activeScene();
+      scene.CreateGameObject("Camera").AddComponent<Camera>();
+      dust = &scene.CreateGameObject("Dust").AddComponent<ParticleSystem>();
+      dust->settings.looping = true;
+      dust->settings.rateOverTime = 40.0f;
+      dust->settings.startLifetime = {0.3f, 6.0f};  // some outlive the step log
+      dust->settings.startRotation = {0.0f, 90.0f};
+      dust->settings.angularVelocity = {-200.0f, 200.0f};
+      dust->settings.gravity = {0.0f, -3.0f};
+      dust->settings.drag = 0.7f;
+      dust->settings.simulationSpace = ParticleSpace::World;
+      dust->Play();
+      burst = &scene.CreateGameObject("Burst").AddComponent<ParticleSystem>();
+      burst->settings.bursts = {{0.0f, 30}};
+      burst->settings.startLifetime = {0.5f, 2.0f};
+      burst->settings.stopAction = ParticleStopAction::Destroy;
+      burst->Play();
+    }
+    void Step(int n, bool draw) {
+      dust->transform().SetPosition(Vec2{0.05f * static_cast<float>(n), 0.0f});
+      engine.time().SetTimeScale(0.5f + 0.25f * static_cast<float>(n % 3));  // steps of three lengths
+      engine.Step();
+      if (draw) frame.Build(engine, 200, 100);
+    }
+  };
+  auto same = [](const ParticleSystem::Particle& a, const ParticleSystem::Particle& b) {
+    return a.position == b.position && a.velocity == b.velocity && a.rotation == b.rotation && a.age == b.age &&
+           a.size == b.size && a.color == b.color;
+  };
+  Run always, seldom;
+  const std::vector<int> seen = {3, 4, 40, 41, 400};  // 41 to 400: past the step log
+  int burstGoneAlways = -1, burstGoneSeldom = -1;
+  for (int frame = 1; frame <= 400; ++frame) {
+    const bool drawSeldom = std::find(seen.begin(), seen.end(), frame) != seen.end();
+    always.Step(frame, true);
+    seldom.Step(frame, drawSeldom);
+    if (burstGoneAlways < 0 && !always.engine.scenes().activeScene().Find("Burst")) burstGoneAlways = frame;
+    if (burstGoneSeldom < 0 && !seldom.engine.scenes().activeScene().Find("Burst")) burstGoneSeldom = frame;
+    if (!drawSeldom) continue;
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    ASSERT_EQ(seldom.dust->particleCount(), always.dust->particleCount());
+    ASSERT_GT(always.dust->particleCount(), 0);
+    EXPECT_TRUE(std::equal(seldom.dust->particles().begin(), seldom.dust->particles().end(),
+                           always.dust->particles().begin(), same));
+    const auto& a = always.frame.world.vertices();
+    const auto& b = seldom.frame.world.vertices();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DrawVertex& x, const DrawVertex& y) {
+      return x.position == y.position && x.color == y.color;
+    }));
+  }
+  EXPECT_GT(burstGoneAlways, 0);
+  EXPECT_EQ(burstGoneSeldom, burstGoneAlways);  // a one-shot finishes on the same frame unseen
 }
 
 TEST_F(ParticleSystemTest, WorldParticlesStayBehindWhenTheSystemMovesLocalOnesFollow) {

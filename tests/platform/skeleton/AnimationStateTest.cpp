@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SkeletonFixture.h"
 
 namespace skeleton_test {
@@ -192,6 +194,36 @@ TEST_F(AnimationState, AListenerRemovedDuringAReportHearsNothingMore) {
   Frames(90);
   EXPECT_EQ(removedHeard, 0);
   EXPECT_EQ(state->completeListenerCount(), 1u);
+}
+
+// Callbacks run in place: one that removes or replaces itself still finishes
+// its call with its own captures, and what replaced it runs from the next report.
+TEST_F(AnimationState, CallbacksThatRemoveOrReplaceThemselvesFinishTheirCall) {
+  std::vector<std::string> log;
+  int self = 0;
+  const std::string selfName(40, 's');  // on the heap: gone if the running callback were destroyed
+  self = state->AddCompleteListener([&, selfName](const TrackEntry&) {
+    state->RemoveCompleteListener(self);
+    log.push_back(selfName.substr(0, 4));
+  });
+  const std::string entryName(40, 'e');
+  TrackEntry entry = state->SetAnimation(0, "one", true);
+  entry.OnComplete([&, entryName](const TrackEntry& e) {
+    TrackEntry(e).OnComplete([&](const TrackEntry&) { log.push_back("next"); });
+    state->AddCompleteListener([&](const TrackEntry&) { log.push_back("added"); });
+    log.push_back(entryName.substr(0, 4));
+  });
+  Frames(120);
+  EXPECT_EQ(log, (std::vector<std::string>{"eeee", "ssss", "next", "added"}));
+
+  // A callback that clears itself stays cleared.
+  log.clear();
+  state->SetAnimation(0, "one", true).OnComplete([&](const TrackEntry& e) {
+    log.push_back("once");
+    TrackEntry(e).OnComplete(nullptr);
+  });
+  Frames(120);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "once"), 1);
 }
 
 }  // namespace

@@ -165,5 +165,49 @@ TEST_F(SkeletonViews, SceneFilesSetUpViewsWithTheirSkeletonSkinAndAnimation) {
   EXPECT_NEAR(ball->skeleton()->bones()[1].rotation, -40.0f, 1e-4f);
 }
 
+// Posing is for pictures: a view nobody draws reports on the same frames and
+// reads, on demand, the pose a drawn one draws.
+TEST(SkeletonPosing, AViewNeverDrawnReportsOnTheSameFramesAndReadsTheDrawnPose) {
+  struct Run {
+    engine::Engine engine{{1, {}, TestDataRoot()}};
+    SkeletonAnimation* view = nullptr;
+    std::vector<std::string> heard;
+    engine::RenderFrame frame;
+    Run() {
+      engine::RegisterSkeletonComponents();
+      engine::SkeletonLoader::RegisterLoader(engine.assets());
+      engine.scenes().activeScene().CreateGameObject("camera").AddComponent<engine::Camera>();
+      view = &engine.scenes().activeScene().CreateGameObject("view").AddComponent<SkeletonAnimation>();
+      view->skeletonData = engine.assets().Load<engine::SkeletonData>("skeletons/rig");
+      view->Initialize();
+      view->SetAnimation(0, "one", true);
+      view->SetAnimation(1, "wave", false);
+      view->AddCompleteListener([this](const TrackEntry& e) {
+        heard.push_back(std::to_string(engine.time().frameCount()) + " " + std::string(e.animationName()));
+      });
+    }
+  };
+  auto sameBones = [](const engine::Skeleton& a, const engine::Skeleton& b) {
+    return std::equal(a.bones().begin(), a.bones().end(), b.bones().begin(), b.bones().end(), [](const auto& x, const auto& y) {
+      return x.world.origin == y.world.origin && x.world.x == y.world.x && x.world.y == y.world.y;
+    });
+  };
+  Run drawn, unseen;
+  for (int frame = 1; frame <= 130; ++frame) {
+    drawn.engine.Step();
+    drawn.frame.Build(drawn.engine, 640, 480);
+    unseen.engine.Step();
+    if (frame != 20 && frame != 45 && frame != 130) continue;
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const engine::Skeleton& a = *drawn.view->skeleton();
+    const engine::Skeleton& b = *unseen.view->skeleton();
+    EXPECT_TRUE(sameBones(a, b));
+    for (size_t slot = 0; slot < a.slots().size(); ++slot)  // "wave" hides the fist at 0.5 s
+      EXPECT_EQ(a.slots()[slot].attachment != nullptr, b.slots()[slot].attachment != nullptr) << "slot " << slot;
+  }
+  EXPECT_EQ(unseen.heard, drawn.heard);
+  EXPECT_EQ(drawn.heard.size(), 3u);  // "one" at 1 s and 2 s, "wave" once
+}
+
 }  // namespace
 }  // namespace skeleton_test

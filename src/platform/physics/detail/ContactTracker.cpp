@@ -9,12 +9,6 @@
 #include "platform/physics/detail/Box2DMath.h"
 
 namespace engine::detail {
-namespace {
-
-Rigidbody2D* RigidbodyOf(b2Body* body) { return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer); }
-
-}  // namespace
-
 ContactTracker::Pair* ContactTracker::Find(const Collider2D* a, const Collider2D* b, bool trigger) {
   for (Pair& p : pairs_)
     if (p.trigger == trigger && ((p.a == a && p.b == b) || (p.a == b && p.b == a))) return &p;
@@ -53,27 +47,6 @@ void ContactTracker::EndContact(b2Contact* contact) {
   b2Fixture* fb = contact->GetFixtureB();
   Pair* pair = Find(ColliderOf(fa), ColliderOf(fb), fa->IsSensor() || fb->IsSensor());
   if (pair && pair->touching > 0) --pair->touching;
-}
-
-void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
-  contact->SetTangentSpeed(0.0f);  // Box2D keeps it between steps
-  b2Body* bodyA = contact->GetFixtureA()->GetBody();
-  b2Body* bodyB = contact->GetFixtureB()->GetBody();
-  const bool aCarries = bodyA->GetType() == b2_kinematicBody && bodyB->GetType() == b2_dynamicBody;
-  const bool bCarries = bodyB->GetType() == b2_kinematicBody && bodyA->GetType() == b2_dynamicBody;
-  if (!aCarries && !bCarries) return;
-  b2Body* carrier = aCarries ? bodyA : bodyB;
-  Rigidbody2D* carrierRb = RigidbodyOf(carrier);
-  Rigidbody2D* riderRb = RigidbodyOf(aCarries ? bodyB : bodyA);
-  if (!carrierRb || !riderRb || !carrierRb->driven_) return;
-  if (!riderRb->transform().IsChildOf(carrierRb->transform())) return;
-  b2WorldManifold manifold;
-  contact->GetWorldManifold(&manifold);
-  const b2Vec2 at = contact->GetManifold()->pointCount > 0 ? manifold.points[0] : carrier->GetWorldCenter();
-  const b2Vec2 carrierVelocity = carrier->GetLinearVelocityFromWorldPoint(at);
-  // The solver aims the relative tangent speed (B minus A) at this value: cancel the carrier's.
-  const float tangentSpeed = b2Dot(carrierVelocity, b2Cross(manifold.normal, 1.0f));
-  contact->SetTangentSpeed(aCarries ? -tangentSpeed : tangentSpeed);
 }
 
 void ContactTracker::QueueExit(const Pair& pair) {

@@ -28,9 +28,6 @@ class ContactTracker final : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
-  // Riders parented under a kinematic body that moves to its transform already
-  // move with it through the hierarchy; friction must not carry them twice.
-  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
   // After a step: exits for pairs that stopped touching, then a stay per trigger pair.
   void CollectAfterStep();

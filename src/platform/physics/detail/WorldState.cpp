@@ -41,9 +41,13 @@ b2Body* WorldState::CreateBody(b2BodyType type, Vec2 position, float degrees, Ri
 
 void WorldState::SyncStatics() {
   for (StaticBody& s : statics) {
+    const uint64_t stamp = s.transform->chainStamp();
+    if (stamp == s.stamp) continue;
+    s.stamp = stamp;
     const Pose now = ReadPose(*s.transform);
     if (now == s.synced) continue;
     Teleport(*s.body, now);
+    ++poseWrites;
     s.synced = now;
   }
 }

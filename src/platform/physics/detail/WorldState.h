@@ -42,6 +42,7 @@ struct WorldState {
     const Transform* transform;  // non-owning: the collider removes its entry before it goes
     b2Body* body;                // non-owning handle, owned by the b2World
     Pose synced;                 // the transform's pose at the last sync
+    uint64_t stamp;              // and its chain stamp then
   };
 
   b2World world;
@@ -54,6 +55,7 @@ struct WorldState {
   std::vector<std::pair<int, Rigidbody2D*>> writeOrder;  // scratch of FixedStep: depth, body
   std::array<uint16_t, PhysicsLayers::kCount> collisionRows;  // bit b of row a: a meets b
   bool queriesHitTriggers = true;
+  size_t poseWrites = 0;  // transforms' poses handed to bodies, by teleport or drive (diagnostics)
   StepObserver* observer = nullptr;  // non-owning: a measuring tool, detached before the world goes
 };
 
