@@ -26,7 +26,7 @@ peak() {
   local scene=$1 data
   shift
   data=$(mktemp -d -p "$WORK")
-  cp -a "$WORK/warm/cache" "$data/"  # the caches alone: no record
+  [ ! -d "$WORK/warm/cache" ] || cp -a "$WORK/warm/cache" "$data/"  # the caches alone: no record
   /usr/bin/time -f '%M' -o "$WORK/rss" "$GAME" --headless --asset-dir "$WORK/assets" --data-dir "$data" \
     --scene "$scene" --frames 600 "$@" >/dev/null 2>&1 || { echo "measure-rss.sh: $scene failed" >&2; exit 1; }
   rm -rf "$data"
@@ -34,7 +34,8 @@ peak() {
 }
 
 mkdir "$WORK/warm"
-"$GAME" --headless --asset-dir "$WORK/assets" --data-dir "$WORK/warm" --scene Empty --frames 2 >/dev/null 2>&1
+# A level makes what the caches keep (the ball skeleton); an empty scene makes nothing.
+"$GAME" --headless --asset-dir "$WORK/assets" --data-dir "$WORK/warm" --scene "Level 1" --frames 2 >/dev/null 2>&1
 empty=$(peak Empty)
 echo "empty scene: $((empty / 1024)) MiB peak"
 printf '%8s %10s %12s\n' level peak_MiB over_empty

@@ -35,6 +35,9 @@ def main():
         print(f"bare_us / game_step_us: {spread([b['bare_us'] / b['game_step_us'] for b in levels], '{:.3f}')}")
         print(f"allocs_per_frame: {spread(col('allocs_per_frame'))}, mean {statistics.mean(col('allocs_per_frame')):.2f}")
         print(f"allocating_frames of 300: {spread(col('allocating_frames'), '{:.0f}')}")
+        if all("steady_allocating_frames" in b for b in levels):
+            print(f"steady_allocating_frames (no object made): {spread(col('steady_allocating_frames'), '{:.0f}')}, "
+                  f"{sum(1 for b in levels if b['steady_allocating_frames'] == 0)} levels with none")
         print(f"load_ms (fresh engine): {spread(col('load_ms'), '{:.1f}')}")
     scene = sorted((b for b in runs if b["name"].startswith("BM_PrefabScene/")), key=lambda b: b["objects"])
     if len(scene) > 1:
