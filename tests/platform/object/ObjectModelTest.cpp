@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -186,6 +187,57 @@ TEST_F(ObjectModelTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
   EXPECT_LT(IndexOf("p:Start"), IndexOf("p:Update"));
 }
 
+
+// The list of components waiting to start is not scanned again while nothing
+// could have made one ready; every way of making one ready must still reach it,
+// however many idle frames it has waited.
+TEST(ObjectModelWaitingStartTest, EveryWayOfBecomingReadyStartsAWaitingComponent) {
+  struct Case {
+    const char* what;
+    std::function<void(Probe&, GameObject& parent)> wait, ready;
+    bool updates = true;  // false: started, but not enabled by a bracket (see docs/engine/objects.md)
+  };
+  const std::vector<Case> cases = {
+      {"enabled", [](Probe& p, GameObject&) { p.SetEnabled(false); }, [](Probe& p, GameObject&) { p.SetEnabled(true); }},
+      {"its object activated", [](Probe& p, GameObject&) { p.gameObject().SetActive(false); },
+       [](Probe& p, GameObject&) { p.gameObject().SetActive(true); }},
+      {"its parent activated", [](Probe&, GameObject& parent) { parent.SetActive(false); },
+       [](Probe&, GameObject& parent) { parent.SetActive(true); }},
+      {"moved out from under an inactive parent",
+       [](Probe&, GameObject& parent) { parent.SetActive(false); },
+       [](Probe& p, GameObject&) { p.transform().SetParent(nullptr); }},
+      {"activated inside a construction bracket",
+       [](Probe& p, GameObject&) { p.gameObject().SetActive(false); },
+       [](Probe& p, GameObject&) {
+         p.scene().BeginConstruction();
+         p.gameObject().SetActive(true);
+         p.scene().EndConstruction();
+       },
+       false},
+      {"enabled by another component's Start",
+       [](Probe& p, GameObject&) { p.SetEnabled(false); },
+       [](Probe& p, GameObject& parent) {
+         Probe& starter = parent.AddComponent<Probe>();
+         starter.onStart = [target = Ref<Probe>(p)](Probe&) { target->SetEnabled(true); };
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::vector<std::string> log;
+    Engine engine;
+    engine::Scene& scene = engine.scenes().activeScene();
+    GameObject& parent = scene.CreateGameObject("parent");
+    Probe& waiting = scene.CreateGameObject("p", &parent.transform()).AddComponent<Probe>(&log);
+    test.wait(waiting, parent);
+    engine.StepFrames(3);
+    ASSERT_EQ(std::count(log.begin(), log.end(), "p:Start"), 0);
+    test.ready(waiting, parent);
+    engine.Step();
+    const auto start = std::find(log.begin(), log.end(), "p:Start");
+    ASSERT_NE(start, log.end());
+    EXPECT_EQ(std::find(start, log.end(), "p:Update") != log.end(), test.updates);
+  }
+}
 // World transforms through a parent chain, and re-parenting with and without keeping the world pose.
 TEST(TransformTest, WorldPoseComposesThroughParents) {
   Engine engine;
