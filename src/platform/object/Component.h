@@ -11,6 +11,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class Collider2D;
 class Renderer2D;
 class Scene;
 class Transform;
@@ -51,6 +52,8 @@ class Component : public Object {
   // The component as a renderer, or null: the one downcast that the frame's
   // passes make for every component, so it goes without dynamic_cast.
   virtual Renderer2D* AsRenderer2D() { return nullptr; }
+  // The same for a collider: effectors look for their area every step.
+  virtual const Collider2D* AsCollider2D() const { return nullptr; }
   // Set by TR_COMPONENT from the class's own overrides; every pass without it.
   virtual unsigned Passes() const { return kAllPasses; }
   // Declares the editor fields, by their data-file names, to a visitor.

@@ -45,12 +45,14 @@ void Scene::Wake(GameObject& go) {
     if (!ref || c.IsDestroying()) continue;
     SetComponentLive(c, c.isActiveAndEnabled());
     pendingStart_.push_back(ref);
+    startsDue_ = true;
   }
 }
 
 void Scene::SetComponentLive(Component& c, bool live) {
   if (live && !c.onEnableCalled_) {
     c.onEnableCalled_ = true;
+    startsDue_ = true;
     SetInPasses(c, true);
     c.OnEnable();
   } else if (!live && c.onEnableCalled_) {
@@ -98,6 +100,8 @@ void Scene::EndConstruction() {
 }
 
 void Scene::RunPendingStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;  // what Start enables or makes below sets it again
   // Compacted in place (no list per call); by index: Start may grow the list.
   size_t kept = 0;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -240,7 +244,10 @@ void Scene::MoveRootTo(GameObject& root, Scene& destination) {
         c->order_ = destination.nextOrder_++;
         if (live) destination.SetInPasses(*c, true);
       }
-      if (c->awoken_ && !c->started_) destination.pendingStart_.emplace_back(*c);
+      if (c->awoken_ && !c->started_) {
+        destination.pendingStart_.emplace_back(*c);
+        destination.startsDue_ = true;
+      }
     }
   }
 }

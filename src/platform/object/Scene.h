@@ -98,6 +98,10 @@ class Scene {
   PassList fixedUpdates_, updates_, lateUpdates_;
   uint64_t nextOrder_ = 1;
   std::vector<Ref<Component>> pendingStart_;
+  // Set when a component joins the waiting list or comes live: only then can a
+  // waiting one start, so a pass with neither skips the list (it holds every
+  // unstarted component of an inactive object).
+  bool startsDue_ = false;
   std::vector<Ref<GameObject>> pendingWake_;
   std::vector<Ref<Object>> destroyQueue_;
   int constructionDepth_ = 0;

@@ -186,6 +186,52 @@ TEST_F(ObjectModelTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
   EXPECT_LT(IndexOf("p:Start"), IndexOf("p:Update"));
 }
 
+// A component left waiting to start (awoken while live, then switched off)
+// starts in the first frame after it comes live again, however that happens,
+// even after frames in which nothing could start.
+TEST_F(ObjectModelTest, WaitingComponentStartsInTheFrameItComesLiveAfterIdleFrames) {
+  struct Case {
+    const char* name;
+    std::function<void(Probe&, GameObject& parent)> sleep, wake;
+  };
+  const Case cases[] = {
+      {"enabled", [](Probe& p, GameObject&) { p.SetEnabled(false); }, [](Probe& p, GameObject&) { p.SetEnabled(true); }},
+      {"object activated", [](Probe& p, GameObject&) { p.gameObject().SetActive(false); },
+       [](Probe& p, GameObject&) { p.gameObject().SetActive(true); }},
+      {"parent activated", [](Probe&, GameObject& parent) { parent.SetActive(false); },
+       [](Probe&, GameObject& parent) { parent.SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    GameObject& parent = scene().CreateGameObject("parent");
+    Probe& p = AddProbe(scene().CreateGameObject("p", &parent.transform()));
+    c.sleep(p, parent);
+    engine.StepFrames(3);
+    EXPECT_EQ(IndexOf("p:Start"), SIZE_MAX);
+    c.wake(p, parent);
+    engine.Step();
+    EXPECT_NE(IndexOf("p:Start"), SIZE_MAX);
+    EXPECT_LT(IndexOf("p:Start"), IndexOf("p:Update"));
+    engine::Destroy(parent);
+    engine.Step();
+  }
+}
+
+// One component's Start switching on another that waits earlier in the list:
+// the waiting one still starts before that frame's Update.
+TEST_F(ObjectModelTest, ComponentSwitchedOnByAnotherStartStartsBeforeTheSameFrameUpdate) {
+  Probe& waiting = AddProbe(scene().CreateGameObject("waiting"));
+  waiting.SetEnabled(false);
+  engine.StepFrames(2);
+  Probe& waker = AddProbe(scene().CreateGameObject("waker"));
+  waker.onStart = [&waiting](Probe&) { waiting.SetEnabled(true); };
+  engine.Step();
+  EXPECT_LT(IndexOf("waker:Start"), IndexOf("waiting:Start"));
+  EXPECT_LT(IndexOf("waiting:Start"), IndexOf("waiting:Update"));
+  EXPECT_NE(IndexOf("waiting:Update"), SIZE_MAX);
+}
+
 // World transforms through a parent chain, and re-parenting with and without keeping the world pose.
 TEST(TransformTest, WorldPoseComposesThroughParents) {
   Engine engine;
