@@ -58,6 +58,25 @@ TEST_F(Casts, RayStartingInsideAColliderHitsItAtDistanceZero) {
   EXPECT_EQ(hit.normal, (Vec2{-1.0f, 0.0f}));
 }
 
+// The ray starts inside a large box with a crate ahead of it, also inside:
+// the box it starts in wins when the mask takes it, else the crate is hit.
+TEST_F(Casts, RayStartingInsideOneColliderWithAnotherAheadHitsTheOneOnTheMaskThatHoldsItsStart) {
+  const struct {
+    int mask;
+    const char* hit;
+    float distance;
+  } cases[] = {{PhysicsLayers::kAllMask, "room", 0.0f}, {kGroundMask, "crate", 2.5f}};
+  Box("room", {0.0f, 0.0f}, {20.0f, 20.0f}, false, PhysicsLayers::kDefault);
+  Box("crate", {3.0f, 0.0f}, {1.0f, 1.0f}, false, PhysicsLayers::kGround);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hit);
+    const RaycastHit2D hit = physics().Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, c.mask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.gameObject()->name, c.hit);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+  }
+}
+
 TEST_F(Casts, RayStopsAtItsDistanceAndIgnoresAZeroDirection) {
   Box("wall", {5.0f, 0.0f}, {1.0f, 1.0f});
   EXPECT_FALSE(physics().Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 4.4f));

@@ -46,23 +46,40 @@ class PointQuery final : public b2QueryCallback {
   b2Vec2 point_;
 };
 
-class ClosestRay final : public b2RayCastCallback {
+// The closest accepted hit along a ray, walking the broad phase's tree as
+// b2World::RayCast does; on the way it notes whether the ray starts inside an
+// accepted collider. Every box holding the start overlaps the ray, so one walk
+// answers both and the point query runs only when the start is inside one.
+class ClosestRay {
  public:
-  explicit ClosestRay(const QueryFilter& filter) : filter_(filter) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    if (!filter_.Accepts(*fixture)) return -1.0f;  // ignore it, keep going
+  ClosestRay(const b2BroadPhase& tree, const QueryFilter& filter, b2Vec2 origin)
+      : tree_(tree), filter_(filter), origin_(origin) {}
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(tree_.GetUserData(proxyId));
+    b2Fixture* fixture = proxy->fixture;
+    const bool accepted = filter_.Accepts(*fixture);
+    if (accepted && fixture->TestPoint(origin_)) {
+      startsInside = true;
+      return 0.0f;  // the point query decides which; stop here
+    }
+    b2RayCastOutput output;
+    if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+    if (!accepted) return -1.0f;  // ignore it, keep going
     hit = fixture;
-    hitPoint = point;
-    hitNormal = normal;
-    hitFraction = fraction;
-    return fraction;  // only closer hits from now on
+    hitFraction = output.fraction;
+    hitPoint = (1.0f - hitFraction) * input.p1 + hitFraction * input.p2;
+    hitNormal = output.normal;
+    return hitFraction;  // only closer hits from now on
   }
+  bool startsInside = false;
   b2Fixture* hit = nullptr;
   b2Vec2 hitPoint, hitNormal;
   float hitFraction = 1.0f;
 
  private:
+  const b2BroadPhase& tree_;
   const QueryFilter& filter_;
+  b2Vec2 origin_;
 };
 
 // A box swept along a direction: the exact shapes, without Box2D's skin.
@@ -142,15 +159,20 @@ Collider2D* QueryPoint(const b2World& world, b2Vec2 point, const QueryFilter& fi
 
 RaycastHit2D QueryRay(const b2World& world, b2Vec2 origin, b2Vec2 direction, float distance, const QueryFilter& filter) {
   if (direction.Normalize() < b2_epsilon || !(distance > 0.0f)) return {};
-  if (Collider2D* inside = QueryPoint(world, origin, filter)) {
+  const b2BroadPhase& tree = world.GetContactManager().m_broadPhase;
+  ClosestRay ray(tree, filter, origin);
+  b2RayCastInput input;
+  input.p1 = origin;
+  input.p2 = origin + distance * direction;
+  input.maxFraction = 1.0f;
+  tree.RayCast(&ray, input);
+  if (ray.startsInside) {
     RaycastHit2D hit;
-    hit.collider = inside;
+    hit.collider = QueryPoint(world, origin, filter);
     hit.point = hit.centroid = FromB2(origin);
     hit.normal = FromB2(-direction);
     return hit;
   }
-  ClosestRay ray(filter);
-  world.RayCast(&ray, origin, origin + distance * direction);
   if (!ray.hit) return {};
   const float along = ray.hitFraction * distance;
   return MakeHit(*ray.hit, ray.hitPoint, ray.hitNormal, ray.hitPoint, along, distance);
