@@ -14,7 +14,7 @@
 
 // Scripted camera glides of switch cut-scenes. They run in unscaled time, so
 // they play while the level is frozen; MoveBack ends the freeze.
-class CinematicView : public SceneSingleton<CinematicView> {
+class CinematicView final : public SceneSingleton<CinematicView> {
   TR_COMPONENT(CinematicView)
 
  public:

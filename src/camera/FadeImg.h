@@ -5,7 +5,7 @@
 
 // Fades an interface image in or out, in unscaled time, for editor-wired
 // cut-scene controls.
-class FadeImg : public engine::Component {
+class FadeImg final : public engine::Component {
   TR_COMPONENT(FadeImg)
 
  public:

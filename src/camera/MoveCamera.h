@@ -11,7 +11,7 @@
 // Drag-to-look: while the look control is held the view zooms out and pans
 // with the drag, inside the level's limits; on release it zooms back and
 // glides to where the rig would be, and the rig follows again.
-class MoveCamera : public SceneSingleton<MoveCamera> {
+class MoveCamera final : public SceneSingleton<MoveCamera> {
   TR_COMPONENT(MoveCamera)
 
  public:

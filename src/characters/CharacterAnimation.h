@@ -13,7 +13,7 @@ class CharacterController;
 
 // The ball's skeleton: its skin, a chain of random idles, the call and win
 // poses, and the die animation whose end the owner waits for.
-class CharacterAnimation : public engine::Component {
+class CharacterAnimation final : public engine::Component {
   TR_COMPONENT(CharacterAnimation)
 
  public:

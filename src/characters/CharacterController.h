@@ -14,7 +14,7 @@
 
 // The one entry point to a ball: the level controller and every level element
 // talk to the ball through it, and it hands each request to the part that owns it.
-class CharacterController : public engine::Component {
+class CharacterController final : public engine::Component {
   TR_COMPONENT(CharacterController)
 
  public:

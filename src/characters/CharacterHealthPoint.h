@@ -16,7 +16,7 @@ class SimpleAudio;
 
 // A ball's hit points, its death (sound, die animation, burst, the report to
 // the level) and its revive at the checkpoint named by the hit that killed it.
-class CharacterHealthPoint : public engine::Component {
+class CharacterHealthPoint final : public engine::Component {
   TR_COMPONENT(CharacterHealthPoint)
 
  public:

@@ -9,7 +9,7 @@ class CharacterController;
 
 // The ball's magnet field object, shown while the magnet power-up runs, and
 // the effect shown while coins fly to the ball.
-class CharacterMagnetic : public engine::Component {
+class CharacterMagnetic final : public engine::Component {
   TR_COMPONENT(CharacterMagnetic)
 
  public:

@@ -8,7 +8,7 @@ class CharacterController;
 
 // What marks the ball under control: a marker over it, a particle trail, and
 // the scene's ear (the audio listener), which only that ball has switched on.
-class CharacterSelected : public engine::Component {
+class CharacterSelected final : public engine::Component {
   TR_COMPONENT(CharacterSelected)
 
  public:

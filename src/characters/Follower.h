@@ -4,7 +4,7 @@
 #include "platform/object/Ref.h"
 
 // Keeps a decoration of the ball upright and facing the way the ball is steered.
-class Follower : public engine::Component {
+class Follower final : public engine::Component {
   TR_COMPONENT(Follower)
 
  public:

@@ -5,7 +5,7 @@
 
 // Sits on the magnet field object, where coins find it, and passes their
 // flight reports to the ball's magnet.
-class MagneticEffect : public engine::Component {
+class MagneticEffect final : public engine::Component {
   TR_COMPONENT(MagneticEffect)
 
  public:

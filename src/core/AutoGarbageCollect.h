@@ -3,7 +3,7 @@
 
 // Takes heap clean-up into the game's own rhythm: every DURATION seconds of game
 // time freed memory is returned to the system, instead of whenever it happens.
-class AutoGarbageCollect : public engine::Component {
+class AutoGarbageCollect final : public engine::Component {
   TR_COMPONENT(AutoGarbageCollect)
 
  public:

@@ -7,6 +7,8 @@
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/ExitCode.h"
+#include "platform/services/LocalNotificationService.h"
+#include "platform/services/PlatformServices.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/system/Process.h"
 #include "services/GameServices.h"
@@ -39,6 +41,8 @@ int RunGame(const engine::Settings& settings) {
   // A closed window ends the process at once, the record written first:
   // nothing may wait on the sound device, a worker or the network.
   if (!settings.headless) {
+    if (engine::PlatformServices* platform = engine::PlatformServices::Of(app.engine()))
+      platform->notifications().WaitIdle();  // the schedule too: the process ends without destructors
     GameServices::Close();
     engine::EndProcess(exitCode);
   }

@@ -8,7 +8,7 @@
 
 // A revive point: hazards name the one their victim comes back at. Its own
 // position is where the ball reappears, inside its spawn effect.
-class CheckPoint : public engine::Component {
+class CheckPoint final : public engine::Component {
   TR_COMPONENT(CheckPoint)
 
  public:

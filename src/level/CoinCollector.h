@@ -9,7 +9,7 @@
 
 // The coins picked up in this level, paid out when it ends, with a floating
 // "+value" label at each pickup.
-class CoinCollector : public SceneSingleton<CoinCollector> {
+class CoinCollector final : public SceneSingleton<CoinCollector> {
   TR_COMPONENT(CoinCollector)
 
  public:

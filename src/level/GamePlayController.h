@@ -32,7 +32,7 @@ class Text;
 // state, decides the win (both exits open) and the loss (a ball died with no
 // life left), revives, switches balls, and freezes or releases the level.
 // Losing the application's focus pauses the level as its pause button does.
-class GamePlayController : public SceneSingleton<GamePlayController>, public engine::FocusListener {
+class GamePlayController final : public SceneSingleton<GamePlayController>, public engine::FocusListener {
   TR_COMPONENT(GamePlayController)
 
  public:

@@ -10,7 +10,7 @@
 // Which ball has picked up its key in this level. A collected key's icon flies
 // from the pickup to its place in the level's interface. Keys stay collected
 // for the rest of the level, deaths included.
-class KeyCollector : public SceneSingleton<KeyCollector> {
+class KeyCollector final : public SceneSingleton<KeyCollector> {
   TR_COMPONENT(KeyCollector)
 
  public:

@@ -42,10 +42,20 @@ void TouchControls::FitToShortSide() {
   const float factor = SizeFactor();
   const engine::Vec2 parent = rect->ParentSize();
   const engine::Vec2 stretched = parent / factor;  // scaled by factor, it covers the parent again
+  const engine::Vec2 sizeDelta = stretched - parent;
+  const engine::Vec3 scale{factor, factor, 1.0f};
+  // Already fitted to this screen and parent, and not moved since: setting it
+  // again would only lay the band out anew, every frame.
+  if (parent == _fittedParent && rect->anchorMin() == engine::Vec2{0.0f, 0.0f} &&
+      rect->anchorMax() == engine::Vec2{1.0f, 1.0f} && rect->sizeDelta() == sizeDelta &&
+      transform().localPosition() == _fittedAt && transform().localScale() == scale)
+    return;
   rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->SetSizeDelta(stretched - parent);
+  rect->SetSizeDelta(sizeDelta);
   rect->SetAnchoredPosition({0.0f, 0.0f});
-  transform().SetLocalScale({factor, factor, 1.0f});
+  transform().SetLocalScale(scale);
+  _fittedParent = parent;
+  _fittedAt = transform().localPosition();
 }
 
 void TouchControls::Start() {

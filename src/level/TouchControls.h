@@ -47,4 +47,7 @@ class TouchControls final : public engine::Component {
   void FitToShortSide();
 
   bool _shown = true;
+  // What the last fit was made for and where it left the object.
+  engine::Vec2 _fittedParent{-1.0f, -1.0f};
+  engine::Vec3 _fittedAt{};
 };

@@ -12,7 +12,7 @@
 
 // The menu's coin counter. The record holds the truth; the counter only
 // follows it with an animated count and, for gains, coins flying into it.
-class CoinController : public SceneSingleton<CoinController> {
+class CoinController final : public SceneSingleton<CoinController> {
   TR_COMPONENT(CoinController)
 
  public:

@@ -10,7 +10,7 @@
 
 // The heart counter: a floating label shows each change, then the count
 // rolls to the new value. The record holds the truth.
-class LifeController : public SceneSingleton<LifeController> {
+class LifeController final : public SceneSingleton<LifeController> {
   TR_COMPONENT(LifeController)
 
  public:

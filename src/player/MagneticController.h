@@ -11,7 +11,7 @@
 
 // The level's magnet indicator. It spends the saved magnet time one second of
 // game time at a time, so the time left carries over between levels.
-class MagneticController : public SceneSingleton<MagneticController> {
+class MagneticController final : public SceneSingleton<MagneticController> {
   TR_COMPONENT(MagneticController)
 
  public:

@@ -83,10 +83,10 @@ void UserDataController::LoadUserData() {
     for (const std::string& line : mended) Store().Report(std::string(kSaveKey) + "." + line);
     if (!mended.empty()) SaveData();
   } else {
+    // The record in memory is the truth: it reads back from its file field for
+    // field as it is, so the first launch never waits for the write.
     s.record = NewRecord();
     SaveData();
-    // What the store gives back is the truth; if the write failed, the new record in memory stands.
-    if (auto stored = Store().Load<UserInfo>(kSaveKey)) s.record = std::move(*stored);
   }
   s.loaded = true;
   ApplyOwnedSkinRule();

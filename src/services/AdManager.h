@@ -9,7 +9,7 @@
 // The scene's owner of the ads network client. Every scene that offers
 // rewarded ads holds one; it makes and initialises a fresh client when the
 // scene starts. Without platform services it has no client and no ad.
-class AdManager : public SceneSingleton<AdManager> {
+class AdManager final : public SceneSingleton<AdManager> {
   TR_COMPONENT(AdManager)
 
  public:

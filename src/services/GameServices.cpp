@@ -4,7 +4,10 @@
 
 #include "platform/app/Engine.h"
 #include "platform/services/LocalAnalyticsSink.h"
+#include "platform/services/LocalNotificationService.h"
+#include "platform/services/PlatformServices.h"
 #include "platform/services/SystemClock.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveStore.h"
 #include "player/UserDataController.h"
 #include "services/AnalyticsEvents.h"
@@ -39,12 +42,17 @@ void GameServices::Attach(engine::Engine& engine) {
   engine.hooks().endOfFrame.push_back([&engine, focused = engine.hasFocus()]() mutable {
     const bool focusLost = focused && !engine.hasFocus();
     focused = engine.hasFocus();
-    if (!Installed()) return;
-    engine::SaveStore& saves = Installed()->saves;
-    if (focusLost || engine.scenes().loadPending())
-      saves.Flush();
-    else
-      saves.Tick(engine.time().realtimeSinceStartup());
+    engine::PreferenceStore& preferences = engine::PreferenceStore::Shared();
+    engine::PlatformServices* platform = engine::PlatformServices::Of(engine);
+    if (focusLost || engine.scenes().loadPending()) {
+      if (Installed()) Installed()->saves.Flush();
+      preferences.Flush();
+      if (platform) platform->notifications().Flush();  // its own Tick paces it otherwise
+      return;
+    }
+    const double now = engine.time().realtimeSinceStartup();
+    if (Installed()) Installed()->saves.Tick(now);
+    preferences.Tick(now);
   });
 }
 
@@ -52,4 +60,5 @@ void GameServices::Close() {
   UserDataController::Reset();
   AnalyticsEvents::Reset();
   Installed().reset();  // the save store writes and joins its thread
+  engine::PreferenceStore::Shared().WaitIdle();
 }

@@ -14,11 +14,13 @@ class GameServices {
 
   // dataDirectory empty: nothing is written to disk (no home directory known).
   static void Install(const std::filesystem::path& dataDirectory);
-  // Paces the record's writes by engine's frames: at the end of each frame the
-  // save store writes what is due (at most once a second), and at once when a
-  // scene load is pending or the focus was just lost. The hook reaches the
-  // services installed when it runs, so Install and Close may come and go.
+  // Paces the writes by engine's frames: at the end of each frame the save
+  // store and the shared preference store write what is due (at most once a
+  // second), and they and the notification schedule at once when a scene load
+  // is pending or the focus was just lost. The hook reaches the services
+  // installed when it runs, so Install and Close may come and go.
   static void Attach(engine::Engine& engine);
-  // At exit: writes what is staged, waits for it and ends the services.
+  // At exit: writes what is staged (the record and the preferences), waits for
+  // it and ends the services.
   static void Close();
 };

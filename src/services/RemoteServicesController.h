@@ -14,7 +14,7 @@ class PlatformServices;
 // the platform's libraries, switches analytics collection on, fetches the
 // remote configuration into Config and logs push messages. Every line goes to
 // the debug log (std::clog). Without platform services it does nothing.
-class RemoteServicesController : public SceneSingleton<RemoteServicesController> {
+class RemoteServicesController final : public SceneSingleton<RemoteServicesController> {
   TR_COMPONENT(RemoteServicesController)
 
  public:

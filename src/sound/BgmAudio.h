@@ -8,7 +8,7 @@
 // The one music source of the run. It moves out of its scene so it survives
 // every load, fades in when it starts and out when it stops, and follows the
 // player's music switch.
-class BgmAudio : public SimpleAudio {
+class BgmAudio final : public SimpleAudio {
   TR_COMPONENT(BgmAudio)
 
  public:

@@ -6,7 +6,7 @@
 #include "sound/SoundManager.h"
 
 // The sound controller of a level scene.
-class SoundGamePlayController : public SoundManager {
+class SoundGamePlayController final : public SoundManager {
   TR_COMPONENT(SoundGamePlayController)
 
  public:

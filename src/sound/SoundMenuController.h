@@ -5,7 +5,7 @@
 #include "sound/SoundManager.h"
 
 // The sound controller of the menu scene.
-class SoundMenuController : public SoundManager {
+class SoundMenuController final : public SoundManager {
   TR_COMPONENT(SoundMenuController)
 
  public:

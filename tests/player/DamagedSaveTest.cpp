@@ -194,7 +194,9 @@ TEST_F(DamagedSaveTest, EveryDamageHasItsOutcome) {
     } else {
       EXPECT_EQ(log.str(), "");
     }
-    // Whatever was found, both files now hold the record the game runs on.
+    // Whatever was found, both files hold the record the game runs on once
+    // written (a new record is written behind, not waited for).
+    ASSERT_TRUE(store->WaitIdle());
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(main())));
     EXPECT_EQ(ScratchDir::Read(main()), ScratchDir::Read(copy()));
     EXPECT_EQ(Saved().coin, UDC::GetCurrentCoin());

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "UserDataFixture.h"
+#include "platform/storage/DoorDisk.h"
 
 namespace {
 
@@ -118,6 +121,29 @@ TEST_F(UserDataPersistenceTest, NoReadableCopyStartsANewRecordAndKeepsBothBadFil
   EXPECT_EQ(KeptAside(), (std::vector<std::string>{"save.json.bad-20250309-073000"}));
   EXPECT_EQ(dir.FilesStartingWith("save.json.bak.bad-"), (std::vector<std::string>{"save.json.bak.bad-20250309-073000"}));
   EXPECT_EQ(Saved().dailyRewardInfo->dateCreate, At(2025, 3, 9, 7, 30));
+}
+
+// The first launch makes the record and stages it; it never waits for the
+// disk, and the record in memory is what the file gives back, to the microsecond.
+TEST_F(UserDataPersistenceTest, TheFirstLaunchNeverWaitsForItsWrite) {
+  clock.Set(At(2025, 3, 7, 9, 0) + std::chrono::microseconds(250));
+  DoorDisk disk{engine::SaveStore::kFileName};
+  store = std::make_unique<engine::SaveStore>(dir.path(), clock, log, disk);
+  UDC::Use(*store, clock);
+  disk.Hold();
+  auto launch = std::async(std::launch::async, [&] {
+    Load();
+    store->Tick(0.0);
+  });
+  const bool returned = launch.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  disk.Release();
+  ASSERT_TRUE(returned) << "the first load waited on the disk";
+  launch.get();
+  EXPECT_EQ(UDC::GetCurrentLevel(), 1);
+  const UserInfo saved = Saved();
+  EXPECT_EQ(saved.currentLevel, 1);
+  ASSERT_TRUE(saved.dailyRewardInfo.has_value());
+  EXPECT_EQ(saved.dailyRewardInfo->dateCreate, clock.Now()) << "the record in memory, field for field";
 }
 
 }  // namespace

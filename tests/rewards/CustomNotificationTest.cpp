@@ -34,6 +34,7 @@ class CustomNotificationTest : public ::testing::Test {
   // controller's first frame (the application starts with focus).
   CustomNotification& StartRun() {
     controllerEngine = std::make_unique<engine::Engine>();
+    service.reset();  // the last run ends, its schedule written, before the next reads it
     service = std::make_unique<engine::LocalNotificationService>(
         dir.path() / engine::LocalNotificationService::kFileName,
         std::make_unique<engine::RecordingNotificationPresenter>(shown));

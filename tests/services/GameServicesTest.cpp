@@ -8,6 +8,10 @@
 
 #include "platform/app/Engine.h"
 #include "platform/services/LocalAnalyticsSink.h"
+#include "platform/services/LocalNotificationService.h"
+#include "platform/services/PlatformServices.h"
+#include "platform/storage/DoorDisk.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/storage/ScratchDir.h"
 #include "player/UserDataController.h"
@@ -83,6 +87,61 @@ TEST(GameServicesTest, ASceneChangeOrAFocusLossWritesTheRecordAtOnce) {
     engine.Step();
     EXPECT_TRUE(SaveComesToSay(dir.path(), "\"coin\": 40"));
     GameServices::Close();
+  }
+}
+
+// The preferences and the notification schedule follow the same flush points
+// as the record, and the exit writes the preferences.
+TEST(GameServicesTest, TheSideFilesAreWrittenAtTheSameFlushPoints) {
+  const struct {
+    const char* name;
+    std::function<void(engine::Engine&)> happen;
+  } cases[] = {
+      {"scene change", [](engine::Engine& e) { e.scenes().LoadScene("Next"); }},
+      {"focus loss", [](engine::Engine& e) { e.ReportFocus(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const fs::path preferences = dir.path() / engine::PreferenceStore::kFileName;
+    const fs::path schedule = dir.path() / engine::LocalNotificationService::kFileName;
+    GameServices::Install(dir.path());
+    engine::PreferenceStore::UseDirectory(dir.path());
+    engine::Engine engine;
+    engine::PlatformServicesOptions options;
+    options.headless = options.offline = true;
+    options.notificationFile = schedule;
+    engine::LocalNotificationService& notifications =
+        engine::PlatformServices::Install(engine, std::move(options)).notifications();
+    engine.scenes().RegisterScene("Next", [](engine::Scene&, std::string&) { return true; });
+    GameServices::Attach(engine);
+    const auto change = [&](int value) {
+      engine::PreferenceStore::Shared().SetInt("sfx", value);
+      engine::PreferenceStore::Shared().Save();
+      const engine::DateTime far = *engine::DateTime::FromParts(2099, 1, 1);
+      notifications.Schedule({"t", std::to_string(value), "DefaultChannel", far, 1}, false);
+    };
+    const auto bothSay = [&](const std::string& text) {
+      return fs::exists(preferences) && fs::exists(schedule) &&
+             ScratchDir::Read(preferences).find(text) != std::string::npos &&
+             ScratchDir::Read(schedule).find(text) != std::string::npos;
+    };
+    change(7);
+    engine.Step();  // the first change of a while goes at once
+    ASSERT_TRUE(Eventually([&] { return bothSay("7"); }));
+
+    change(-8);
+    engine.StepFrames(3);
+    EXPECT_FALSE(Eventually([&] { return bothSay("-8"); }, 50ms)) << "within the second: not yet written";
+    c.happen(engine);
+    engine.Step();
+    EXPECT_TRUE(Eventually([&] { return bothSay("-8"); }));
+
+    engine::PreferenceStore::Shared().SetInt("sfx", 5);
+    engine::PreferenceStore::Shared().Save();
+    GameServices::Close();
+    EXPECT_NE(ScratchDir::Read(preferences).find("5"), std::string::npos) << "the exit writes the preferences";
+    engine::PreferenceStore::UseDirectory({});
   }
 }
 

@@ -34,7 +34,8 @@ TEST_F(SoundSwitchTest, SwitchesAreStoredAsZeroOrMinusOneAndPersistAcrossAReload
   for (const SwitchCase& c : kSwitches) {
     SCOPED_TRACE(c.key);
     c.set(false);
-    EXPECT_EQ(engine::PreferenceStore(dir).GetInt(c.key, 99), -1) << "saved at once";
+    ASSERT_TRUE(engine::PreferenceStore::Shared().WaitIdle()) << "written behind the frame";
+    EXPECT_EQ(engine::PreferenceStore(dir).GetInt(c.key, 99), -1);
     engine::PreferenceStore::UseDirectory(dir);  // as the next run does
     EXPECT_FALSE(c.get());
     c.set(true);

@@ -13,7 +13,7 @@
 // A blade running back and forth along a polyline of waypoints, forever from
 // level start. It stops with its rim, not its centre, at each waypoint. With
 // fewer than two waypoints it stays where it is.
-class MovingSaw : public engine::Component {
+class MovingSaw final : public engine::Component {
   TR_COMPONENT(MovingSaw)
 
  public:

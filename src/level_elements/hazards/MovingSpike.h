@@ -7,7 +7,7 @@
 
 // Spikes that rise from `start` to `end` and fall back, forever from level
 // start, with a pause before each move and a sound at the top.
-class MovingSpike : public engine::Component {
+class MovingSpike final : public engine::Component {
   TR_COMPONENT(MovingSpike)
 
  public:

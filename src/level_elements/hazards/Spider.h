@@ -13,7 +13,7 @@
 // A spider that lowers itself on its thread from points[0] to points[1] and
 // climbs back, forever from level start, crawling audibly only while it moves.
 // A ball that touches its body is hit.
-class Spider : public engine::Component {
+class Spider final : public engine::Component {
   TR_COMPONENT(Spider)
 
  public:

@@ -12,7 +12,7 @@
 // firstDelay, then strokes of distance / speed seconds, each begun `delay`
 // after the last one ended, with a stamp sound at every close. The arms are
 // lines from behind each jaw to the jaw.
-class Stamping : public engine::Component {
+class Stamping final : public engine::Component {
   TR_COMPONENT(Stamping)
 
  public:

@@ -8,7 +8,7 @@
 
 // Keeps a water body's collider and buoyancy surface fitted to its sprite, so
 // resizing the sprite resizes the water in the same frame.
-class WaterEffect : public engine::Component {
+class WaterEffect final : public engine::Component {
   TR_COMPONENT(WaterEffect)
 
  public:

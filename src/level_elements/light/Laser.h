@@ -13,7 +13,7 @@
 // A hazard beam traced every frame: it stops at the first thing it hits and
 // hurts a ball there, every frame while it touches it. Its texture scrolls
 // along the beam.
-class Laser : public engine::Component {
+class Laser final : public engine::Component {
   TR_COMPONENT(Laser)
 
  public:

@@ -8,7 +8,7 @@
 // autoMoving, sweeps it to endAngle and back for ever, pausing before each sweep.
 // Angles are measured from straight up: the gun turns to angle + 90 and the
 // beam runs along its right axis.
-class LaserGun : public engine::Component {
+class LaserGun final : public engine::Component {
   TR_COMPONENT(LaserGun)
 
  public:

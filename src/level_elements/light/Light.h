@@ -11,7 +11,7 @@
 
 // A puzzle beam traced every frame while active: it bounces off mirrors and
 // lights the receiver it ends on. An inactive light keeps its last drawn line.
-class Light : public engine::Component {
+class Light final : public engine::Component {
   TR_COMPONENT(Light)
 
  public:

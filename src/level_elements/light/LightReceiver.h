@@ -4,7 +4,7 @@
 
 // Lit while a light beam reaches it at least every 0.5 s: raises OnLightReceive
 // when it lights up and OnLightInactive 0.5 s (game time) after the last hit.
-class LightReceiver : public engine::Component {
+class LightReceiver final : public engine::Component {
   TR_COMPONENT(LightReceiver)
 
  public:

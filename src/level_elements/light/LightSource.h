@@ -5,7 +5,7 @@
 
 // Aims a light along this object's up axis every frame and switches it on and
 // off (switch events call ActiveLight).
-class LightSource : public engine::Component {
+class LightSource final : public engine::Component {
   TR_COMPONENT(LightSource)
 
  public:

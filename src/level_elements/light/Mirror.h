@@ -3,7 +3,7 @@
 #include "platform/object/Component.h"
 
 // Marks a collider that reflects light beams about its object's up axis.
-class Mirror : public engine::Component {
+class Mirror final : public engine::Component {
   TR_COMPONENT(Mirror)
 
  public:

@@ -8,7 +8,7 @@
 
 // A ring of lasers that turns for ever from level start, each beam along its
 // start point's up axis.
-class RotateLaser : public engine::Component {
+class RotateLaser final : public engine::Component {
   TR_COMPONENT(RotateLaser)
 
  public:

@@ -4,7 +4,7 @@
 #include "platform/object/Transform.h"
 
 // Turns a mirror by a handle: 90 degrees per unit of the mover's local x.
-class RotateMirror : public engine::Component {
+class RotateMirror final : public engine::Component {
   TR_COMPONENT(RotateMirror)
 
  public:

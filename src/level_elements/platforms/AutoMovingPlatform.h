@@ -4,7 +4,7 @@
 // Shuttles forward and back along its track for ever from level start, in
 // game time and silently. A track it cannot run (fewer than two waypoints)
 // leaves it where it stands.
-class AutoMovingPlatform : public BaseMovingPlatform {
+class AutoMovingPlatform final : public BaseMovingPlatform {
   TR_COMPONENT(AutoMovingPlatform)
 
  protected:

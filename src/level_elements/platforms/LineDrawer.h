@@ -9,7 +9,7 @@
 
 // Draws a line through moving points (a chain to a swinging platform), redrawn
 // every frame. The line keeps the point count set on its renderer.
-class LineDrawer : public engine::Component {
+class LineDrawer final : public engine::Component {
   TR_COMPONENT(LineDrawer)
 
  public:

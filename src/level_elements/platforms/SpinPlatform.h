@@ -7,7 +7,7 @@
 
 // A wheel of platforms turning at a steady rate for ever. Its satellites sit
 // at `range` from the centre; their Platform keeps them upright.
-class SpinPlatform : public engine::Component {
+class SpinPlatform final : public engine::Component {
   TR_COMPONENT(SpinPlatform)
 
  public:

@@ -3,7 +3,7 @@
 
 // Runs forward while a ball stands on its surface and back once the last one
 // has left, from wherever it stands at that moment; game time.
-class StandUpMovePlatform : public BaseMovingPlatform {
+class StandUpMovePlatform final : public BaseMovingPlatform {
   TR_COMPONENT(StandUpMovePlatform)
 
  protected:

@@ -10,7 +10,7 @@ class BaseSwitch;
 // Runs forward when a switch turns it on and back when the last of its
 // switches turns off, in unscaled time. Its first switching can be shown as a
 // camera cut-scene, played while the level stands frozen.
-class TriggerPlatform : public BaseMovingPlatform {
+class TriggerPlatform final : public BaseMovingPlatform {
   TR_COMPONENT(TriggerPlatform)
 
  public:

@@ -10,7 +10,7 @@
 // A fan behind a shutter. Its air (an area force on `collider`) follows the
 // visuals: it starts pushing only once the shutter has opened and the outline
 // has faded in, and keeps pushing until the closing sequence has ended.
-class BigFan : public engine::Component {
+class BigFan final : public engine::Component {
   TR_COMPONENT(BigFan)
 
  public:

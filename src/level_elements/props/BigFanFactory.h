@@ -9,7 +9,7 @@
 
 // A fan with a visible rotor that flips from side to side while it runs. Its
 // air (an area force on `collider`) starts and stops once the outline has faded.
-class BigFanFactory : public engine::Component {
+class BigFanFactory final : public engine::Component {
   TR_COMPONENT(BigFanFactory)
 
  public:

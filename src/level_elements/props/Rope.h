@@ -6,7 +6,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 
 // A hanging rope that sways once whenever a listed body enters it.
-class Rope : public ObjectTrigger {
+class Rope final : public ObjectTrigger {
   TR_COMPONENT(Rope)
 
  public:

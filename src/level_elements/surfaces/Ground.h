@@ -2,6 +2,6 @@
 #include "core/ObjectCollision.h"
 
 // Marks ground: no behaviour beyond the tag list it inherits.
-class Ground : public ObjectCollision {
+class Ground final : public ObjectCollision {
   TR_COMPONENT(Ground)
 };

@@ -7,7 +7,7 @@
 
 // An ice sheet a switch freezes solid or melts. Melting lets balls through at
 // once while it fades; freezing blocks them only once it has faded in.
-class Ice : public engine::Component {
+class Ice final : public engine::Component {
   TR_COMPONENT(Ice)
 
  public:

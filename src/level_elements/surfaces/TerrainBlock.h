@@ -5,7 +5,7 @@
 // A block of any size (ground, a wall, a row of spikes, a pool): at Awake its
 // tiled or sliced sprite and its box collider both take `size`, so a level
 // sizes the look and the solid in one field and the two never drift apart.
-class TerrainBlock : public engine::Component {
+class TerrainBlock final : public engine::Component {
   TR_COMPONENT(TerrainBlock)
 
  public:

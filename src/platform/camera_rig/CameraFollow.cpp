@@ -72,8 +72,17 @@ Vec2 CameraFollow::CurrentTargetPosition() const {
 }
 
 float CameraFollow::viewHalfHeight() const {
-  const Camera* camera = GetComponent<Camera>();
+  const Camera* camera = ViewCamera();
   return camera ? std::max(camera->orthographicSize, 0.0f) : 0.0f;
+}
+
+// Read a dozen times a step: kept, and looked up again only once it is gone.
+const Camera* CameraFollow::ViewCamera() const {
+  const Camera* camera = camera_.get();
+  if (camera && !camera->IsDestroying()) return camera;
+  camera = GetComponent<Camera>();
+  camera_ = Ref<const Camera>(camera);
+  return camera;
 }
 
 float CameraFollow::viewAspect() const { return aspect > 0.0f ? aspect : Input(engine()).screenAspect(); }

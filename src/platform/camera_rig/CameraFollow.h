@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Camera;
+
 enum class CameraUpdateMode : int32_t {
   Manual = 0,       // moves only when told (Step, CenterOnTargets)
   LateUpdate = 1,   // once a frame, after everything else moved, in scaled time
@@ -103,9 +105,12 @@ class CameraFollow final : public Component {
   // Feeds the framing the target's new position after dt seconds.
   void ObserveTarget(float dt);
   float CoveredHeight() const;
+  // The Camera on this object (GetComponent<Camera>), kept while it lives.
+  const Camera* ViewCamera() const;
 
   CameraFramingState framingState_;
   Ref<const Transform> framed_;
+  mutable Ref<const Camera> camera_;
 };
 
 }  // namespace engine

@@ -3,15 +3,24 @@
 #include <vector>
 
 namespace engine {
-namespace {
 
-struct Table {
+// The storage behind ObjectTable's inline view.
+struct ObjectTableStorage {
+  using Entry = ObjectTable::Entry;
   HandlePool handles;
-  std::vector<Object*> objects;  // by slot; non-owning: an object releases its slot when freed
+  std::vector<Entry> entries;  // non-owning: an object releases its slot when freed
+
+  void Publish() {
+    ObjectTable::entries_ = entries.data();
+    ObjectTable::size_ = static_cast<uint32_t>(entries.size());
+  }
 };
 
-Table& table() {
-  static Table t;
+namespace {
+
+// Never destroyed: objects freed during the process's exit still release their slot.
+ObjectTableStorage& table() {
+  static ObjectTableStorage& t = *new ObjectTableStorage;
   return t;
 }
 
@@ -20,30 +29,26 @@ uint64_t nextInstanceId = 1;
 }  // namespace
 
 Handle ObjectTable::Acquire(Object* object) {
-  Table& t = table();
+  ObjectTableStorage& t = table();
   const Handle handle = t.handles.Acquire();
-  if (handle.slot == t.objects.size()) t.objects.push_back(nullptr);
-  t.objects[handle.slot] = object;
+  if (handle.slot == t.entries.size()) t.entries.emplace_back();
+  t.entries[handle.slot] = {object, handle.generation};
+  t.Publish();
   return handle;
 }
 
 void ObjectTable::Release(Handle handle) {
-  Table& t = table();
-  if (t.handles.Release(handle)) t.objects[handle.slot] = nullptr;
-}
-
-Object* ObjectTable::Lookup(Handle handle) {
-  const Table& t = table();
-  return t.handles.Live(handle) ? t.objects[handle.slot] : nullptr;
+  ObjectTableStorage& t = table();
+  if (t.handles.Release(handle)) t.entries[handle.slot] = {};
 }
 
 size_t ObjectTable::LiveCount() { return table().handles.liveCount(); }
 
 void ObjectTable::ForEach(const std::function<bool(Object&)>& visit) {
-  const Table& t = table();
+  const ObjectTableStorage& t = table();
   // By index: a visit may create objects.
-  for (size_t i = 0; i < t.objects.size(); ++i)
-    if (Object* o = t.objects[i]; o && !visit(*o)) return;
+  for (size_t i = 0; i < t.entries.size(); ++i)
+    if (Object* o = t.entries[i].object; o && !visit(*o)) return;
 }
 
 uint64_t Object::InstancesMade() { return nextInstanceId - 1; }

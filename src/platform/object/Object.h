@@ -43,10 +43,27 @@ class ObjectTable {
  public:
   static Handle Acquire(Object* object);
   static void Release(Handle handle);
-  static Object* Lookup(Handle handle);
+  // Inline: every Ref read comes here, many times a frame.
+  static Object* Lookup(Handle handle) {
+    if (handle.slot >= size_) return nullptr;
+    const Entry& e = entries_[handle.slot];
+    return e.generation == handle.generation ? e.object : nullptr;
+  }
   static size_t LiveCount();
   // Visits every live object in slot order until visit returns false.
   static void ForEach(const std::function<bool(Object&)>& visit);
+
+ private:
+  // By slot: the live object and the generation its handle carries (0 and null
+  // when free; a live handle's generation is never 0). A view of the table's own
+  // storage, kept in step by Acquire and Release.
+  struct Entry {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+  };
+  static inline const Entry* entries_ = nullptr;
+  static inline uint32_t size_ = 0;
+  friend struct ObjectTableStorage;
 };
 
 }  // namespace engine

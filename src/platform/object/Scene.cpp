@@ -45,14 +45,14 @@ void Scene::Wake(GameObject& go) {
     if (!ref || c.IsDestroying()) continue;
     SetComponentLive(c, c.isActiveAndEnabled());
     pendingStart_.push_back(ref);
-    startsDue_ = true;
+    ++startChanges_;
   }
 }
 
 void Scene::SetComponentLive(Component& c, bool live) {
+  ++startChanges_;
   if (live && !c.onEnableCalled_) {
     c.onEnableCalled_ = true;
-    startsDue_ = true;
     SetInPasses(c, true);
     c.OnEnable();
   } else if (!live && c.onEnableCalled_) {
@@ -83,6 +83,7 @@ void Scene::SetInPasses(Component& c, bool live) {
 }
 
 void Scene::ActivationChanged(GameObject& go) {
+  ++startChanges_;
   if (constructing()) return;  // woken when the bracket closes
   if (go.activeInHierarchy()) Wake(go);
   for (size_t i = 0; i < go.components_.size(); ++i) {
@@ -100,8 +101,10 @@ void Scene::EndConstruction() {
 }
 
 void Scene::RunPendingStarts() {
-  if (!startsDue_) return;
-  startsDue_ = false;  // what Start enables or makes below sets it again
+  // Nothing added or enabled since the last scan: the same ones would wait.
+  // A Start that changes something during this scan makes the next one run.
+  if (startsScannedAt_ == startChanges_) return;
+  startsScannedAt_ = startChanges_;
   // Compacted in place (no list per call); by index: Start may grow the list.
   size_t kept = 0;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -244,10 +247,9 @@ void Scene::MoveRootTo(GameObject& root, Scene& destination) {
         c->order_ = destination.nextOrder_++;
         if (live) destination.SetInPasses(*c, true);
       }
-      if (c->awoken_ && !c->started_) {
-        destination.pendingStart_.emplace_back(*c);
-        destination.startsDue_ = true;
-      }
+      if (c->awoken_ && !c->started_) destination.pendingStart_.emplace_back(*c);
+      ++startChanges_;
+      ++destination.startChanges_;
     }
   }
 }

@@ -98,10 +98,10 @@ class Scene {
   PassList fixedUpdates_, updates_, lateUpdates_;
   uint64_t nextOrder_ = 1;
   std::vector<Ref<Component>> pendingStart_;
-  // Set when a component joins the waiting list or comes live: only then can a
-  // waiting one start, so a pass with neither skips the list (it holds every
-  // unstarted component of an inactive object).
-  bool startsDue_ = false;
+  // Bumped whenever a waiting component may have become ready (added, enabled,
+  // activated, moved): a list of still disabled ones is not scanned again.
+  uint64_t startChanges_ = 1;
+  uint64_t startsScannedAt_ = 0;
   std::vector<Ref<GameObject>> pendingWake_;
   std::vector<Ref<Object>> destroyQueue_;
   int constructionDepth_ = 0;

@@ -11,7 +11,7 @@ class Engine;
 // The view is orthographicSize world units from the middle to the top edge;
 // its width follows the aspect of whatever it renders into. Rotation and
 // scale of the camera's transform are not applied.
-class Camera : public Component {
+class Camera final : public Component {
   TR_COMPONENT(Camera)
 
  public:

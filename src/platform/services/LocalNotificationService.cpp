@@ -7,9 +7,13 @@
 
 #include "platform/data/JsonParse.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/SaveDisk.h"
+#include "platform/storage/SaveWriter.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* kStaged = "schedule";  // the writer's one record: the whole file
 
 data::Json PendingToJson(const PendingNotification& p) {
   const Notification& n = p.notification;
@@ -49,9 +53,34 @@ std::optional<PendingNotification> PendingFromJson(const data::Json& entry) {
 
 LocalNotificationService::LocalNotificationService(std::filesystem::path file,
                                                    std::unique_ptr<INotificationPresenter> presenter)
+    : LocalNotificationService(std::move(file), std::move(presenter), SaveDisk::Atomic()) {}
+
+LocalNotificationService::LocalNotificationService(std::filesystem::path file,
+                                                   std::unique_ptr<INotificationPresenter> presenter, SaveDisk& disk)
     : file_(std::move(file)), presenter_(std::move(presenter)) {
   Load();
+  if (file_.empty()) return;
+  writer_ = std::make_unique<SaveWriter>(
+      [file = file_, disk = &disk](const SaveWriter::Records& records) {
+        return disk->Write(file,
+                           records.at(kStaged).dump(2, ' ', false, data::Json::error_handler_t::replace) + "\n");
+      },
+      [](const std::string& line) { std::cerr << "notifications: " << line << '\n'; }, file_.filename().string());
 }
+
+LocalNotificationService::~LocalNotificationService() = default;
+
+void LocalNotificationService::Tick(double now) {
+  if (writer_) writer_->Tick(now);
+}
+
+void LocalNotificationService::Flush() {
+  if (writer_) writer_->Flush();
+}
+
+bool LocalNotificationService::WaitIdle() { return !writer_ || writer_->WaitIdle(); }
+
+bool LocalNotificationService::dirty() const { return writer_ && writer_->dirty(); }
 
 void LocalNotificationService::Initialize(std::vector<NotificationChannel> channels) {
   channels_ = std::move(channels);
@@ -113,13 +142,11 @@ void LocalNotificationService::Load() {
     if (std::optional<PendingNotification> p = PendingFromJson(entry)) pending_.push_back(std::move(*p));
 }
 
-void LocalNotificationService::Save() const {
-  if (file_.empty()) return;
+void LocalNotificationService::Save() {
+  if (!writer_) return;
   data::Json list = data::Json::array();
   for (const PendingNotification& p : pending_) list.push_back(PendingToJson(p));
-  const data::Json json = {{"pending", std::move(list)}};
-  if (!AtomicFile::Write(file_, json.dump(2, ' ', false, data::Json::error_handler_t::replace) + "\n"))
-    std::cerr << "notifications: could not write " << file_.filename().string() << '\n';
+  writer_->Stage(kStaged, data::Json{{"pending", std::move(list)}});
 }
 
 }  // namespace engine

@@ -109,7 +109,9 @@ void PlatformServices::Tick(double now) {
   messaging_->Poll(now);
   if (waitForFetches_) remoteConfig_->WaitForFetch();
   dispatcher_->RunPending();
-  notifications_->Deliver(clock_.Now());
+  // The wall clock is read (a time-zone lookup) only when something waits for it.
+  if (!notifications_->Pending().empty()) notifications_->Deliver(clock_.Now());
+  notifications_->Tick(now);  // the schedule file, written behind the frame
 }
 
 void PlatformServices::CreateOverlays(Engine& engine) {

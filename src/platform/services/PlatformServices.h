@@ -69,7 +69,8 @@ class PlatformServices final : public ServicesPhase {
   void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
 
   // The services' part of a frame (the engine's input phase calls it): ads advance
-  // to now, then what the services posted runs.
+  // to now, then what the services posted runs, what falls due is shown and a
+  // change of the schedule is written behind the frame.
   void Tick(double now) override;
 
  private:

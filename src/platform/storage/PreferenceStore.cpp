@@ -6,10 +6,35 @@
 
 #include "platform/data/JsonParse.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/SaveDisk.h"
+#include "platform/storage/SaveWriter.h"
 
 namespace engine {
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& directory) : file_(directory / kFileName) { Load(); }
+namespace {
+constexpr const char* kStaged = "preferences";  // the writer's one record: the whole file
+}  // namespace
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& directory)
+    : PreferenceStore(directory, SaveDisk::Atomic()) {}
+
+// The writer's job holds the path and the disk, never the store, which moves.
+PreferenceStore::PreferenceStore(const std::filesystem::path& directory, SaveDisk& disk)
+    : file_(directory / kFileName) {
+  Load();
+  writer_ = std::make_unique<SaveWriter>(
+      [file = file_, disk = &disk](const SaveWriter::Records& records) {
+        return disk->Write(
+            file, records.at(kStaged).dump(2, ' ', false, SaveWriter::Records::error_handler_t::replace) + "\n");
+      },
+      [](const std::string& line) { std::cerr << "preference store: " << line << '\n'; }, file_.string());
+}
+
+PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
 
 void PreferenceStore::Load() {
   values_.clear();
@@ -44,12 +69,24 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 
-bool PreferenceStore::Save() const {
-  if (file_.empty()) return true;
-  nlohmann::json json = nlohmann::json::object();
+void PreferenceStore::Save() {
+  if (!writer_) return;
+  SaveWriter::Records json = SaveWriter::Records::object();
   for (const auto& [key, value] : values_) json[key] = value;
-  return AtomicFile::Write(file_, json.dump(2) + "\n");
+  writer_->Stage(kStaged, std::move(json));
 }
+
+void PreferenceStore::Tick(double now) {
+  if (writer_) writer_->Tick(now);
+}
+
+void PreferenceStore::Flush() {
+  if (writer_) writer_->Flush();
+}
+
+bool PreferenceStore::WaitIdle() { return !writer_ || writer_->WaitIdle(); }
+
+bool PreferenceStore::dirty() const { return writer_ && writer_->dirty(); }
 
 PreferenceStore& PreferenceStore::Shared() {
   static PreferenceStore store;
@@ -57,6 +94,7 @@ PreferenceStore& PreferenceStore::Shared() {
 }
 
 void PreferenceStore::UseDirectory(const std::filesystem::path& directory) {
+  Shared().WaitIdle();  // on disk before a store on the same directory reads it
   Shared() = directory.empty() ? PreferenceStore() : PreferenceStore(directory);
 }
 

@@ -74,20 +74,31 @@ bool Graphic::Contains(Vec2 screen) const {
 
 bool Graphic::HitTest(const PointerPoint& point) const {
   if (!Raycastable()) return false;
-  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+  const GameObject* owner = HandlerOwner();
   if (!owner) return Contains(point.screen);
   // The group's first graphic answers for all of them; the others stay silent
   // (and cheap: a list of many cells under one handler is hit-tested once).
   return PointerGroup::FirstGraphicOf(*owner) == this && PointerGroup::AnyContains(*owner, point.screen);
 }
 
+const GameObject* Graphic::HandlerOwner() const {
+  const uint64_t version = Transform::hierarchyVersion();
+  if (version != ownerVersion_ || (ownerFound_ && !owner_)) {
+    const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+    owner_ = Ref<const GameObject>(owner);
+    ownerFound_ = owner != nullptr;
+    ownerVersion_ = version;
+  }
+  return owner_.get();
+}
+
 PointerOrder Graphic::OwnOrder() const { return {UiContext::Of(gameObject()).sortingOrder, sortingOrder}; }
 
 PointerOrder Graphic::pointerOrder() const {
-  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+  const GameObject* owner = HandlerOwner();
   if (!owner) return OwnOrder();
   PointerOrder top = OwnOrder();
-  for (const Graphic* g : PointerGroup::GraphicsOf(*owner)) top = std::max(top, g->OwnOrder());
+  PointerGroup::ForEachGraphic(*owner, [&top](const Graphic& g) { top = std::max(top, g.OwnOrder()); });
   return top;
 }
 
@@ -98,20 +109,20 @@ Vec2 Graphic::controlAnchor() const {
 
 void Graphic::Send(const GameObject& owner, Handler handler, const PointerEventData& data, PointerGroup::Question only) {
   // Looked up again before each call: a handler may disable or destroy another.
-  for (const Ref<Component>& ref : PointerGroup::HandlersOn(owner)) {
+  PointerGroup::Handlers(owner).ForEach([&](const Ref<Component>& ref) {
     Component* c = ref.get();
-    if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+    if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) return;
     auto* h = dynamic_cast<IPointerHandler*>(c);
     if (h && (!only || (h->*only)())) (h->*handler)(data);
-  }
+  });
 }
 
 void Graphic::Forward(Handler handler, const PointerEventData& data) const {
-  if (const GameObject* owner = PointerGroup::HandlerObject(gameObject())) Send(*owner, handler, data);
+  if (const GameObject* owner = HandlerOwner()) Send(*owner, handler, data);
 }
 
 void Graphic::ForwardDrag(Handler handler, const PointerEventData& data) const {
-  const GameObject* owner = PointerGroup::HandlerObject(gameObject());
+  const GameObject* owner = HandlerOwner();
   if (!owner) return;
   // Found before the owner hears it: a handler may destroy what is above.
   const Ref<const GameObject> dragger(PointerGroup::NearestTaking(*owner, &IPointerHandler::takesDrag));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -93,11 +94,18 @@ class Graphic : public Renderer2D, public IPointerTarget {
   static void Send(const GameObject& owner, Handler handler, const PointerEventData& data,
                    PointerGroup::Question only = nullptr);
   PointerOrder OwnOrder() const;
+  // PointerGroup::HandlerObject, found again only when the hierarchy changed
+  // (handlers enabled, disabled, added or destroyed move it too): every
+  // pointer event asks it of every target.
+  const GameObject* HandlerOwner() const;
 
   Color tint_ = Color::White();
   float fadeAlpha_ = 1.0f;
   Tween tintTween_;
   Tween fadeTween_;
+  mutable Ref<const GameObject> owner_;
+  mutable bool ownerFound_ = false;
+  mutable uint64_t ownerVersion_ = ~uint64_t{0};
 };
 
 }  // namespace engine::ui

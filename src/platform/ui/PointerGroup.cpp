@@ -27,17 +27,18 @@ const GameObject* PointerGroup::NearestTaking(const GameObject& from, Question a
   return nullptr;
 }
 
-std::vector<Ref<Component>> PointerGroup::HandlersOn(const GameObject& object) {
-  std::vector<Ref<Component>> out;
-  for (const auto& c : object.components())
-    if (!c->IsDestroying() && c->isActiveAndEnabled() && dynamic_cast<const IPointerHandler*>(c.get()))
-      out.emplace_back(c.get());
-  return out;
+PointerGroup::Handlers::Handlers(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (c->IsDestroying() || !c->isActiveAndEnabled() || !dynamic_cast<const IPointerHandler*>(c.get())) continue;
+    if (count_ < fixed_.size()) fixed_[count_] = Ref<Component>(c.get());
+    else more_.emplace_back(c.get());
+    ++count_;
+  }
 }
 
 std::vector<const Graphic*> PointerGroup::GraphicsOf(const GameObject& owner) {
   std::vector<const Graphic*> out;
-  Collect(owner, true, out);
+  ForEachGraphic(owner, [&out](const Graphic& g) { out.push_back(&g); });
   return out;
 }
 
@@ -45,8 +46,8 @@ bool PointerGroup::AnyContains(const GameObject& owner, Vec2 screen) { return An
 
 bool PointerGroup::AnyContains(const GameObject& node, bool isOwner, Vec2 screen) {
   if (!node.activeInHierarchy() || (!isOwner && HasHandler(node))) return false;
-  for (const Graphic* g : node.GetComponents<Graphic>())
-    if (g->Contains(screen) && g->Raycastable()) return true;
+  for (const auto& c : node.components())
+    if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Contains(screen) && g->Raycastable()) return true;
   const Transform& t = node.transform();
   for (int i = 0; i < t.childCount(); ++i)
     if (AnyContains(t.GetChild(i)->gameObject(), false, screen)) return true;
@@ -54,21 +55,20 @@ bool PointerGroup::AnyContains(const GameObject& node, bool isOwner, Vec2 screen
 }
 
 const Graphic* PointerGroup::FirstGraphicOf(const GameObject& owner) {
-  std::vector<const Graphic*> out;
-  Collect(owner, true, out, true);
-  return out.empty() ? nullptr : out.front();
+  return Find(owner, true, [](const Graphic&, void*) { return true; }, nullptr);
 }
 
-void PointerGroup::Collect(const GameObject& node, bool isOwner, std::vector<const Graphic*>& out, bool first) {
-  if (!node.activeInHierarchy() || (!isOwner && HasHandler(node))) return;
-  for (const Graphic* g : node.GetComponents<Graphic>())
-    if (g->Raycastable()) {
-      out.push_back(g);
-      if (first) return;
-    }
+const Graphic* PointerGroup::Find(const GameObject& node, bool isOwner, Stop stop, void* context) {
+  if (!node.activeInHierarchy() || (!isOwner && HasHandler(node))) return nullptr;
+  // By index over the object's own list: GetComponents would collect them.
+  for (const auto& c : node.components()) {
+    const auto* g = dynamic_cast<const Graphic*>(c.get());
+    if (g && g->Raycastable() && stop(*g, context)) return g;
+  }
   const Transform& t = node.transform();
-  for (int i = 0; i < t.childCount() && !(first && !out.empty()); ++i)
-    Collect(t.GetChild(i)->gameObject(), false, out, first);
+  for (int i = 0; i < t.childCount(); ++i)
+    if (const Graphic* found = Find(t.GetChild(i)->gameObject(), false, stop, context)) return found;
+  return nullptr;
 }
 
 }  // namespace engine::ui

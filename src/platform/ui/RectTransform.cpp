@@ -133,6 +133,12 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  // The same anchors again (a script that fits an element every frame): only
+  // what reading the anchored position would do.
+  if (min == anchorMin_ && max == anchorMax_) {
+    Layout();
+    return;
+  }
   const Vec2 position = anchoredPosition();
   SetAnchorMin(min);
   SetAnchorMax(max);

@@ -86,10 +86,12 @@ void UiSystem::CheckChanges() {
     reorder_ = true;
   }
   if (reorder_) MarkAll();
+  bool screenRead = false;  // one input system for every canvas: read once
   for (size_t i = 0; i < canvases_.size(); ++i) {
     Canvas* canvas = canvases_[i].get();
     if (!canvas) continue;
-    if (i == 0) {
+    if (!screenRead) {
+      screenRead = true;
       const Vec2 screen = canvas->renderingDisplaySize();
       if (screen != screen_) {
         screen_ = screen;

@@ -8,7 +8,7 @@
 // Beside a standard button: the button shrinks a little while it is pressed
 // or hovered, and grows back when the pointer lets go or leaves. A button
 // that is not interactable never shrinks, but always grows back on leaving.
-class ButtonEffect : public engine::Component, public engine::ui::IPointerHandler {
+class ButtonEffect final : public engine::Component, public engine::ui::IPointerHandler {
   TR_COMPONENT(ButtonEffect)
 
  public:

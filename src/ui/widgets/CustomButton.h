@@ -11,7 +11,7 @@
 // and onExit as the pointer comes and goes (a finger: touches and lifts).
 // targetGraphic shrinks on press and enter and grows back when the pointer
 // leaves; a release alone leaves it small.
-class CustomButton : public engine::Component, public engine::ui::IPointerHandler {
+class CustomButton final : public engine::Component, public engine::ui::IPointerHandler {
   TR_COMPONENT(CustomButton)
 
  public:

@@ -10,7 +10,7 @@
 // shows its switches while the level stands still). It follows every
 // value-changed notification, so announcing the same value again changes
 // nothing on screen.
-class ToggleHelper : public engine::Component {
+class ToggleHelper final : public engine::Component {
   TR_COMPONENT(ToggleHelper)
 
  public:

@@ -21,7 +21,7 @@
 // going through their skins (skin S is "S_1" on the red ball, "S_2" on the
 // blue one), by a button and every skinSeconds. Its methods are wired to the
 // widgets' events in the scene file.
-class WidgetShowcase : public engine::Component {
+class WidgetShowcase final : public engine::Component {
   TR_COMPONENT(WidgetShowcase)
 
  public:

@@ -201,6 +201,18 @@ TEST_F(Rig, BoundariesUseTheViewOfTheCurrentScreen) {
   EXPECT_NEAR(CameraAt().x, 24.0f, 1e-4f) << "a zoomed-out view is pushed further in";
 }
 
+// The rig keeps the camera it reads the view from; a camera removed, or one
+// that comes later, must be seen as a fresh lookup would see it.
+TEST_F(Rig, TheViewFollowsTheCameraComponentsOfItsObject) {
+  EXPECT_FLOAT_EQ(rig_->viewHalfHeight(), 5.0f);
+  Destroy(*camera_.GetComponent<Camera>());
+  EXPECT_FLOAT_EQ(rig_->viewHalfHeight(), 0.0f) << "a camera being destroyed is no view";
+  engine_.Step();
+  EXPECT_FLOAT_EQ(rig_->viewHalfHeight(), 0.0f);
+  camera_.AddComponent<Camera>().orthographicSize = 3.0f;
+  EXPECT_FLOAT_EQ(rig_->viewHalfHeight(), 3.0f) << "a camera added later is found";
+}
+
 TEST(CameraRigData, ReadsItsFieldsByName) {
   RegisterCameraRigComponents();
   std::unique_ptr<Component> made = data::ComponentRegistry::Global().Create("CameraFollow");

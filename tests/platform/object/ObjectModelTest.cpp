@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -186,52 +187,57 @@ TEST_F(ObjectModelTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
   EXPECT_LT(IndexOf("p:Start"), IndexOf("p:Update"));
 }
 
-// A component left waiting to start (awoken while live, then switched off)
-// starts in the first frame after it comes live again, however that happens,
-// even after frames in which nothing could start.
-TEST_F(ObjectModelTest, WaitingComponentStartsInTheFrameItComesLiveAfterIdleFrames) {
+
+// The list of components waiting to start is not scanned again while nothing
+// could have made one ready; every way of making one ready must still reach it,
+// however many idle frames it has waited.
+TEST(ObjectModelWaitingStartTest, EveryWayOfBecomingReadyStartsAWaitingComponent) {
   struct Case {
-    const char* name;
-    std::function<void(Probe&, GameObject& parent)> sleep, wake;
+    const char* what;
+    std::function<void(Probe&, GameObject& parent)> wait, ready;
+    bool updates = true;  // false: started, but not enabled by a bracket (see docs/engine/objects.md)
   };
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"enabled", [](Probe& p, GameObject&) { p.SetEnabled(false); }, [](Probe& p, GameObject&) { p.SetEnabled(true); }},
-      {"object activated", [](Probe& p, GameObject&) { p.gameObject().SetActive(false); },
+      {"its object activated", [](Probe& p, GameObject&) { p.gameObject().SetActive(false); },
        [](Probe& p, GameObject&) { p.gameObject().SetActive(true); }},
-      {"parent activated", [](Probe&, GameObject& parent) { parent.SetActive(false); },
+      {"its parent activated", [](Probe&, GameObject& parent) { parent.SetActive(false); },
        [](Probe&, GameObject& parent) { parent.SetActive(true); }},
+      {"moved out from under an inactive parent",
+       [](Probe&, GameObject& parent) { parent.SetActive(false); },
+       [](Probe& p, GameObject&) { p.transform().SetParent(nullptr); }},
+      {"activated inside a construction bracket",
+       [](Probe& p, GameObject&) { p.gameObject().SetActive(false); },
+       [](Probe& p, GameObject&) {
+         p.scene().BeginConstruction();
+         p.gameObject().SetActive(true);
+         p.scene().EndConstruction();
+       },
+       false},
+      {"enabled by another component's Start",
+       [](Probe& p, GameObject&) { p.SetEnabled(false); },
+       [](Probe& p, GameObject& parent) {
+         Probe& starter = parent.AddComponent<Probe>();
+         starter.onStart = [target = Ref<Probe>(p)](Probe&) { target->SetEnabled(true); };
+       }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    log.clear();
-    GameObject& parent = scene().CreateGameObject("parent");
-    Probe& p = AddProbe(scene().CreateGameObject("p", &parent.transform()));
-    c.sleep(p, parent);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::vector<std::string> log;
+    Engine engine;
+    engine::Scene& scene = engine.scenes().activeScene();
+    GameObject& parent = scene.CreateGameObject("parent");
+    Probe& waiting = scene.CreateGameObject("p", &parent.transform()).AddComponent<Probe>(&log);
+    test.wait(waiting, parent);
     engine.StepFrames(3);
-    EXPECT_EQ(IndexOf("p:Start"), SIZE_MAX);
-    c.wake(p, parent);
+    ASSERT_EQ(std::count(log.begin(), log.end(), "p:Start"), 0);
+    test.ready(waiting, parent);
     engine.Step();
-    EXPECT_NE(IndexOf("p:Start"), SIZE_MAX);
-    EXPECT_LT(IndexOf("p:Start"), IndexOf("p:Update"));
-    engine::Destroy(parent);
-    engine.Step();
+    const auto start = std::find(log.begin(), log.end(), "p:Start");
+    ASSERT_NE(start, log.end());
+    EXPECT_EQ(std::find(start, log.end(), "p:Update") != log.end(), test.updates);
   }
 }
-
-// One component's Start switching on another that waits earlier in the list:
-// the waiting one still starts before that frame's Update.
-TEST_F(ObjectModelTest, ComponentSwitchedOnByAnotherStartStartsBeforeTheSameFrameUpdate) {
-  Probe& waiting = AddProbe(scene().CreateGameObject("waiting"));
-  waiting.SetEnabled(false);
-  engine.StepFrames(2);
-  Probe& waker = AddProbe(scene().CreateGameObject("waker"));
-  waker.onStart = [&waiting](Probe&) { waiting.SetEnabled(true); };
-  engine.Step();
-  EXPECT_LT(IndexOf("waker:Start"), IndexOf("waiting:Start"));
-  EXPECT_LT(IndexOf("waiting:Start"), IndexOf("waiting:Update"));
-  EXPECT_NE(IndexOf("waiting:Update"), SIZE_MAX);
-}
-
 // World transforms through a parent chain, and re-parenting with and without keeping the world pose.
 TEST(TransformTest, WorldPoseComposesThroughParents) {
   Engine engine;

@@ -51,6 +51,7 @@ TEST_F(LocalNotificationServiceTest, TheScheduleSurvivesARestartUntilItIsCancell
   auto second = Run();
   EXPECT_EQ(second->Pending(), scheduled);  // texts byte for byte, the missing id, both flags
   second->CancelAllNotifications();
+  ASSERT_TRUE(second->WaitIdle());
   EXPECT_TRUE(Run()->Pending().empty());
 }
 
@@ -71,6 +72,7 @@ TEST_F(LocalNotificationServiceTest, WhatFallsDueIsShownOnceInDeliveryOrderAndLe
   EXPECT_EQ(shown[1].body, "second");
   EXPECT_EQ(received, (std::vector<std::string>{"first", "second"}));
   ASSERT_EQ(service->Pending().size(), 1u);
+  ASSERT_TRUE(service->WaitIdle());
   EXPECT_EQ(Run()->Pending().size(), 1u);  // the file lost the shown ones too
 }
 
@@ -91,6 +93,7 @@ TEST_F(LocalNotificationServiceTest, ADamagedScheduleFileIsAnEmptyScheduleAndIsW
     auto service = Run();
     EXPECT_TRUE(service->Pending().empty());
     service->Schedule(Reminder("fresh", At(31, 8), 0), true);
+    ASSERT_TRUE(service->WaitIdle());
     EXPECT_EQ(Run()->Pending().size(), 1u);
   }
   std::filesystem::remove(file);

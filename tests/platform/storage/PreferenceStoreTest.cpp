@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/storage/AtomicFile.h"
@@ -43,7 +44,8 @@ TEST_F(PreferenceStoreTest, SavedValuesComeBackInANewStoreAndUnsavedOnesDoNot) {
     engine::PreferenceStore store(dir);
     store.SetInt("sfx", -1);
     store.SetInt("big", 2147483647);
-    ASSERT_TRUE(store.Save());
+    store.Save();
+    ASSERT_TRUE(store.WaitIdle());
     store.SetInt("later", 5);  // never saved
   }
   engine::PreferenceStore reloaded(dir);
@@ -58,7 +60,8 @@ TEST_F(PreferenceStoreTest, DeletedKeyIsGoneAfterSave) {
   engine::PreferenceStore store(dir);
   store.SetInt("bgm", -1);
   store.DeleteKey("bgm");
-  ASSERT_TRUE(store.Save());
+  store.Save();
+  ASSERT_TRUE(store.WaitIdle());
   EXPECT_FALSE(engine::PreferenceStore(dir).HasKey("bgm"));
 }
 
@@ -85,30 +88,38 @@ TEST_F(PreferenceStoreTest, UnreadableContentsLoadAsAnEmptyStoreAndKeepTheGoodKe
 TEST_F(PreferenceStoreTest, FailedSaveLeavesTheOldFileIntact) {
   engine::PreferenceStore store(dir);
   store.SetInt("sfx", -1);
-  ASSERT_TRUE(store.Save());
+  store.Save();
+  ASSERT_TRUE(store.WaitIdle());
   store.SetInt("sfx", 0);
   {
     FailingWrites diskFull;
-    EXPECT_FALSE(store.Save());
+    store.Save();
+    EXPECT_FALSE(store.WaitIdle());
   }
   EXPECT_EQ(engine::PreferenceStore(dir).GetInt("sfx"), -1);
+  EXPECT_TRUE(store.dirty()) << "kept for the next write";
 }
 
 TEST_F(PreferenceStoreTest, SaveCreatesTheDataDirectory) {
   dir /= "nested/deeper";
   engine::PreferenceStore store(dir);
   store.SetInt("bgm", -1);
-  ASSERT_TRUE(store.Save());
-  EXPECT_TRUE(fs::exists(file()));
+  store.SetInt("sfx", 0);
+  store.Save();
+  ASSERT_TRUE(store.WaitIdle());
+  std::ifstream in(file());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "{\n  \"bgm\": -1,\n  \"sfx\": 0\n}\n") << "the file's format is kept";
 }
 
 TEST_F(PreferenceStoreTest, SharedStoreFollowsTheDirectoryItIsGiven) {
   engine::PreferenceStore::UseDirectory(dir);
   engine::PreferenceStore::Shared().SetInt("sfx", -1);
-  ASSERT_TRUE(engine::PreferenceStore::Shared().Save());
-  engine::PreferenceStore::UseDirectory({});
+  engine::PreferenceStore::Shared().Save();
+  engine::PreferenceStore::UseDirectory({});  // the store it replaces writes first
   EXPECT_FALSE(engine::PreferenceStore::Shared().HasKey("sfx")) << "in memory again";
-  EXPECT_TRUE(engine::PreferenceStore::Shared().Save());
+  engine::PreferenceStore::Shared().Save();
+  EXPECT_TRUE(engine::PreferenceStore::Shared().WaitIdle());
   engine::PreferenceStore::UseDirectory(dir);
   EXPECT_EQ(engine::PreferenceStore::Shared().GetInt("sfx"), -1);
   engine::PreferenceStore::UseDirectory({});

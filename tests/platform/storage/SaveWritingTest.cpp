@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <future>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "platform/services/ManualClock.h"
-#include "platform/storage/AtomicFile.h"
-#include "platform/storage/SaveDisk.h"
+#include "platform/storage/DoorDisk.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/storage/ScratchDir.h"
 
@@ -28,74 +24,18 @@ struct Counter {
   void Fields(engine::RecordVisitor& f) { f("value", value); }
 };
 
-// The real disk behind a door that can slow, fail or hold the writes of
-// save.json. Remembers the counter of every save.json that got written.
-class TestDisk final : public engine::SaveDisk {
-  template <class F>
-  auto With(F&& f) {
-    const std::lock_guard lock(mutex_);
-    return f();
-  }
-
- public:
-  bool Write(const fs::path& path, std::string_view text) override {
-    if (path.filename() != engine::SaveStore::kFileName) return engine::AtomicFile::Write(path, text);
-    std::unique_lock lock(mutex_);
-    ++attempts_;
-    waiting_ = true;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return !held_; });
-    waiting_ = false;
-    if (delay_ > 0ms) std::this_thread::sleep_for(delay_);
-    if (failuresLeft_ > 0) {
-      --failuresLeft_;
-      return false;
-    }
-    if (!engine::AtomicFile::Write(path, text)) return false;
-    written_.push_back(Json::parse(text).at("counter").at("value").get<int>());
-    return true;
-  }
-
-  void Slow(std::chrono::milliseconds delay) { With([&] { delay_ = delay; }); }
-  void Fail(int times) { With([&] { failuresLeft_ = times; }); }
-  void Hold() { With([&] { held_ = true; }); }
-  void Release() {
-    With([&] { held_ = false; });
-    changed_.notify_all();
-  }
-  // Until a write waits at the closed door.
-  bool AwaitHeldWrite() {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, 10s, [this] { return waiting_; });
-  }
-  int attempts() { return With([&] { return attempts_; }); }
-  std::vector<int> written() { return With([&] { return written_; }); }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::chrono::milliseconds delay_{0};
-  int failuresLeft_ = 0;
-  bool held_ = false, waiting_ = false;
-  int attempts_ = 0;
-  std::vector<int> written_;
-};
-
-// Waits for what the writer's thread does on its own time.
-template <class F>
-bool Eventually(F&& done) {
-  for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
-    if (done()) return true;
-    std::this_thread::sleep_for(1ms);
-  }
-  return false;
+// The counters of the save.json files that reached the disk.
+std::vector<int> Counters(const std::vector<std::string>& texts) {
+  std::vector<int> values;
+  for (const std::string& text : texts) values.push_back(Json::parse(text).at("counter").at("value").get<int>());
+  return values;
 }
 
 struct SaveWritingTest : ::testing::Test {
   ScratchDir dir;
   engine::ManualClock clock;
   std::ostringstream log;
-  TestDisk disk;
+  DoorDisk disk{engine::SaveStore::kFileName};
   std::unique_ptr<engine::SaveStore> store = std::make_unique<engine::SaveStore>(dir.path(), clock, log, disk);
 
   void Save(int value) {
@@ -127,7 +67,7 @@ TEST_F(SaveWritingTest, ABurstOfSavesWritesOncePerSecond) {
   EXPECT_FALSE(store->dirty());
   store->Tick(5.0);  // nothing staged: nothing written
   ASSERT_TRUE(store->WaitIdle());
-  EXPECT_EQ(disk.written(), (std::vector<int>{0, 59}));
+  EXPECT_EQ(Counters(disk.written()), (std::vector<int>{0, 59}));
   EXPECT_EQ(store->writeCount(), 2);
   EXPECT_EQ(store->saveCount(), 60);
   EXPECT_EQ(OnDisk(), 59);
@@ -145,7 +85,7 @@ TEST_F(SaveWritingTest, WritesOnASlowDiskKeepTheirOrderAndTheLastWins) {
   store->Save("other", other);
   store->Flush();
   ASSERT_TRUE(store->WaitIdle());
-  EXPECT_EQ(disk.written(), (std::vector<int>{1, 2, 3, 3}));
+  EXPECT_EQ(Counters(disk.written()), (std::vector<int>{1, 2, 3, 3}));
   EXPECT_EQ(OnDisk(), 3);
   EXPECT_EQ(store->Load<Counter>("other")->value, 9);
   EXPECT_EQ(ScratchDir::Read(store->backupFile()), ScratchDir::Read(store->file()));
@@ -169,7 +109,7 @@ TEST_F(SaveWritingTest, AFailingDiskKeepsTheRecordAndRetriesUntilItTakesIt) {
   store->Tick(3.0);
   ASSERT_TRUE(store->WaitIdle());
   EXPECT_EQ(disk.attempts(), 3);
-  EXPECT_EQ(disk.written(), (std::vector<int>{2}));
+  EXPECT_EQ(Counters(disk.written()), (std::vector<int>{2}));
   EXPECT_EQ(OnDisk(), 2);
   EXPECT_EQ(LinesSaying("cannot write"), 1u) << log.str();
   EXPECT_EQ(LinesSaying("written again"), 1u) << log.str();
@@ -193,7 +133,7 @@ TEST_F(SaveWritingTest, TheFrameNeverWaitsOnAHeldDisk) {
   ASSERT_TRUE(returned) << "a frame waited on the disk";
   EXPECT_FALSE(frames.get());
   ASSERT_TRUE(store->WaitIdle());
-  EXPECT_EQ(disk.written(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Counters(disk.written()), (std::vector<int>{1, 2, 3}));
 }
 
 // The end of the store is the exit: what is staged, handed over or not, is written.
@@ -205,7 +145,7 @@ TEST_F(SaveWritingTest, TheStoresEndWritesEverythingStaged) {
   store->Tick(0.5);  // not due
   store.reset();
   EXPECT_EQ(OnDisk(), 2);
-  EXPECT_EQ(disk.written(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Counters(disk.written()), (std::vector<int>{1, 2}));
   EXPECT_TRUE(dir.Temps().empty());
 }
 

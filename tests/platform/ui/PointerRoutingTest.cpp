@@ -103,6 +103,33 @@ TEST_F(PointerRoutingTest, AnElementsGraphicsMakeOneTarget) {
   EXPECT_EQ(log, (Log{"Enter:button", "Down:button", "Up:button", "Click:button", "Exit:button"}));
 }
 
+// Which object answers a graphic is kept between events: a handler added,
+// disabled or enabled later must still change who hears the next tap.
+TEST_F(PointerRoutingTest, AHandlerAddedOrSwitchedLaterAnswersTheNextTap) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  Image& background = ImageAt("Button", canvas, {0, 0}, {300, 100});
+  PointerEvents& button = Listen(background, "button");
+  Image& icon = ImageAt("Icon", background, {-100, 0}, {60, 60});
+  Frame();
+  auto clicks = [this] {
+    Tap(kFinger, {-100, 0});
+    Log out;
+    for (const std::string& e : log)
+      if (e.rfind("Click:", 0) == 0) out.push_back(e);
+    log.clear();
+    return out;
+  };
+  EXPECT_EQ(clicks(), (Log{"Click:button"}));
+  PointerEvents& own = Listen(icon, "icon");
+  EXPECT_EQ(clicks(), (Log{"Click:icon"})) << "the icon answers for itself now";
+  own.SetEnabled(false);
+  EXPECT_EQ(clicks(), (Log{"Click:button"}));
+  button.SetEnabled(false);
+  EXPECT_EQ(clicks(), Log{}) << "nothing answers: the pictures only block";
+  own.SetEnabled(true);
+  EXPECT_EQ(clicks(), (Log{"Click:icon"}));
+}
+
 TEST_F(PointerRoutingTest, HiddenAndShrunkElementsTakeNothing) {
   struct Case {
     const char* name;

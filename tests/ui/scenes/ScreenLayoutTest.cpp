@@ -6,10 +6,12 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "SceneFileFixture.h"
 #include "level/GamePlayController.h"
+#include "level/TouchControls.h"
 #include "tutorial/TutorialLevel7.h"
 #include "platform/input/InputSystem.h"
 #include "support/ButtonLayout.h"
@@ -124,6 +126,42 @@ INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenLayoutTest,
                            return std::string(std::get<0>(info.param).name) + "_" + std::to_string(w.width) + "x" +
                                   std::to_string(w.height);
                          });
+
+}  // namespace
+}  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+// The touch band is fitted once and kept while the screen stays as it is; a
+// window that changes shape afterwards must still get a band fitted to it.
+class TouchBandRefitTest : public SceneFileFixture {};
+
+TEST_F(TouchBandRefitTest, TheBandIsFittedAgainWhenTheWindowChangesShape) {
+  const std::vector<std::pair<WindowSize, WindowSize>> changes = {
+      {{1280, 720}, {800, 600}}, {{800, 600}, {2560, 1080}}, {{1920, 1080}, {600, 1000}}};
+  InstallServices(true);
+  ReachLevel(3);
+  for (const auto& [from, to] : changes) {
+    SCOPED_TRACE(std::to_string(to.width) + "x" + std::to_string(to.height));
+    testsupport::ShowInWindow(engine, from);
+    ASSERT_TRUE(Load("Level 3"));
+    Frames(2);
+    testsupport::ShowInWindow(engine, to);
+    Frames(2);
+    const auto* controls = engine.scenes().activeScene().FindObjectOfType<TouchControls>();
+    ASSERT_NE(controls, nullptr);
+    EXPECT_FLOAT_EQ(controls->transform().localScale().x, controls->SizeFactor());
+    const auto* rect = controls->GetComponent<engine::ui::RectTransform>();
+    // Scaled by the factor, the object covers its parent exactly.
+    const engine::Vec2 covered = (rect->ParentSize() + rect->sizeDelta()) * controls->SizeFactor();
+    EXPECT_NEAR(covered.x, rect->ParentSize().x, 0.01f);
+    EXPECT_NEAR(covered.y, rect->ParentSize().y, 0.01f);
+    engine::GameObject* hud = engine.scenes().activeScene().Find("Interface");
+    ASSERT_NE(hud, nullptr);
+    for (const std::string& fault : testsupport::ButtonLayoutFaults(engine, *hud)) ADD_FAILURE() << fault;
+  }
+}
 
 }  // namespace
 }  // namespace scenes_test
