@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/services/ManualWorker.h"
+#else
 #include "platform/services/WorkerThread.h"
+#endif
 
 namespace engine {
 
@@ -80,7 +84,11 @@ int64_t SaveWriter::writeCount() {
 // Each hand-over carries every record not yet known on disk, so the newest one
 // alone decides what the file holds: writes in order, the last one wins.
 void SaveWriter::HandOver() {
+#ifdef __EMSCRIPTEN__
+  if (!thread_) thread_ = std::make_unique<ManualWorker>();
+#else
   if (!thread_) thread_ = std::make_unique<WorkerThread>("twinroll-saves");
+#endif
   const uint64_t number = ++handedOver_;
   Copies copies;
   copies.reserve(unwritten_.size());
@@ -92,6 +100,9 @@ void SaveWriter::HandOver() {
     const std::lock_guard lock(shared->mutex);
     shared->ends.push_back({number, ok});
   });
+#ifdef __EMSCRIPTEN__
+  thread_->WaitIdle();
+#endif
   dirty_ = false;
   due_ = std::max(due_, now_ + kInterval);
 }

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class WorkerThread;
+class IWorker;
 
 // Takes a store's saves off the frame. The frame stages records (the newest
 // value of each key wins); a staged record is copied and handed to a thread of
@@ -23,7 +23,8 @@ class WorkerThread;
 // A failed write keeps every record it held staged and is tried again after a
 // back-off that doubles up to a limit; the first failure of a run and the
 // write that ends it are reported once each. Not thread-safe: every call comes
-// from the one thread that saves.
+// from the one thread that saves. A browser page has no threads: there each
+// hand-over is written at once, on the frame.
 class SaveWriter {
  public:
   using Records = nlohmann::ordered_json;  // an object: key -> record
@@ -92,7 +93,7 @@ class SaveWriter {
   uint64_t handedOver_ = 0;  // the number of the last hand-over
   int64_t writes_ = 0;
   std::shared_ptr<Shared> shared_;  // what the writer's thread reports back
-  std::unique_ptr<WorkerThread> thread_;  // last: made on the first hand-over, joined first
+  std::unique_ptr<IWorker> thread_;  // last: made on the first hand-over, joined first
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/math/FloatChars.h"
+
 namespace engine::ui {
 namespace {
 
@@ -18,7 +20,7 @@ std::optional<int> Digits(std::string_view s) {
 template <class T>
 std::string Shortest(T value) {
   char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto [end, ec] = FloatToChars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
@@ -47,7 +49,7 @@ std::string ZeroPadded(const TextFormat::Arg& arg, int width) {
 std::string Fixed(const TextFormat::Arg& arg, int decimals) {
   char buffer[64];
   const auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, AsNumber(arg), std::chars_format::fixed, decimals);
+      FixedToChars(buffer, buffer + sizeof buffer, AsNumber(arg), decimals);
   return ec == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
