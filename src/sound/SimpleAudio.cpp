@@ -34,7 +34,7 @@ void SimpleAudio::OnSettingChange(bool isOn) {
 }
 
 engine::Task SimpleAudio::Play(engine::Ref<engine::AudioClip> playClip, bool isLoop, float delay,
-                               std::function<void()> onComplete) {
+                               engine::TweenCallback onComplete) {
   if (source) {
     source->Stop();
     source->SetClip(playClip.get());

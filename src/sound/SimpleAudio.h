@@ -6,6 +6,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/tasks/Task.h"
+#include "platform/tween/InlineFunction.h"
 
 class SoundSettingEvent;
 
@@ -25,7 +26,7 @@ class SimpleAudio : public engine::Component {
   // uiAudio, stops (switching its object off). A loop never calls onComplete.
   // Ends silently if this object or the source goes.
   engine::Task Play(engine::Ref<engine::AudioClip> playClip, bool isLoop, float delay,
-                    std::function<void()> onComplete = {});
+                    engine::TweenCallback onComplete = {});
   // Replays the clip already on the source.
   engine::Task Play(bool isLoop);
 

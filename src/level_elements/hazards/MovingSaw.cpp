@@ -50,7 +50,7 @@ engine::Vec3 MovingSaw::RimStop(int from, int to) const {
   return Point(to) - sawRadius * Unit(Point(to) - Point(from));
 }
 
-void MovingSaw::Move(bool ignoreTimeScale, std::function<void()> onComplete, std::function<void()> onUpdate) {
+void MovingSaw::Move(bool ignoreTimeScale, RunDone onComplete, engine::TweenCallback onUpdate) {
   if (!CanRun()) return;
   const int last = static_cast<int>(points.size()) - 1;
   if (CurrentPoint >= last) {
@@ -61,12 +61,12 @@ void MovingSaw::Move(bool ignoreTimeScale, std::function<void()> onComplete, std
   const int from = CurrentPoint;
   ++CurrentPoint;
   Leg(from, CurrentPoint, ignoreTimeScale, std::move(onUpdate),
-      engine::WeakCall(*this, [ignoreTimeScale, onComplete](MovingSaw& self) {
-        self.Move(ignoreTimeScale, onComplete, {});
-      }));
+      [self = engine::Ref<MovingSaw>(this), ignoreTimeScale, onComplete = std::move(onComplete)]() mutable {
+        if (self) self->Move(ignoreTimeScale, std::move(onComplete), {});
+      });
 }
 
-void MovingSaw::ReserveMove(bool ignoreTimeScale, std::function<void()> onComplete, std::function<void()> onUpdate) {
+void MovingSaw::ReserveMove(bool ignoreTimeScale, RunDone onComplete, engine::TweenCallback onUpdate) {
   if (!CanRun()) return;
   if (CurrentPoint <= 0) {
     if (onComplete) onComplete();
@@ -76,13 +76,13 @@ void MovingSaw::ReserveMove(bool ignoreTimeScale, std::function<void()> onComple
   const int from = CurrentPoint;
   --CurrentPoint;
   Leg(from, CurrentPoint, ignoreTimeScale, std::move(onUpdate),
-      engine::WeakCall(*this, [ignoreTimeScale, onComplete](MovingSaw& self) {
-        self.ReserveMove(ignoreTimeScale, onComplete, {});
-      }));
+      [self = engine::Ref<MovingSaw>(this), ignoreTimeScale, onComplete = std::move(onComplete)]() mutable {
+        if (self) self->ReserveMove(ignoreTimeScale, std::move(onComplete), {});
+      });
 }
 
-void MovingSaw::Leg(int from, int to, bool ignoreTimeScale, std::function<void()> onUpdate,
-                    std::function<void()> next) {
+void MovingSaw::Leg(int from, int to, bool ignoreTimeScale, engine::TweenCallback onUpdate,
+                    engine::TweenCallback next) {
   WaypointTrack::RunLeg(engine(), *saw, RimStop(from, to), WaypointTrack(points).LegSeconds(from, to, speed),
                         ignoreTimeScale, std::move(onUpdate), std::move(next));
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "level_elements/platforms/WaypointTrack.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/math/Vec3.h"
 #include "platform/object/Component.h"
@@ -42,16 +43,16 @@ class MovingSaw final : public engine::Component {
   // Runs forward to the last waypoint, then hands over to the backward run.
   // onUpdate is given to this run's first leg only; onComplete runs when the
   // run reaches its end.
-  void Move(bool ignoreTimeScale = false, std::function<void()> onComplete = {},
-            std::function<void()> onUpdate = {});
+  void Move(bool ignoreTimeScale = false, RunDone onComplete = {},
+            engine::TweenCallback onUpdate = {});
   // Runs back to the first waypoint, then hands over to the forward run.
-  void ReserveMove(bool ignoreTimeScale = false, std::function<void()> onComplete = {},
-                   std::function<void()> onUpdate = {});
+  void ReserveMove(bool ignoreTimeScale = false, RunDone onComplete = {},
+                   engine::TweenCallback onUpdate = {});
 
  private:
   bool CanRun() const;
   engine::Vec3 Point(int index) const;
   // The blade's stop for a leg from waypoint i to j: its rim touches p[j].
   engine::Vec3 RimStop(int from, int to) const;
-  void Leg(int from, int to, bool ignoreTimeScale, std::function<void()> onUpdate, std::function<void()> next);
+  void Leg(int from, int to, bool ignoreTimeScale, engine::TweenCallback onUpdate, engine::TweenCallback next);
 };

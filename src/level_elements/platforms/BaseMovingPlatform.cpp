@@ -17,18 +17,18 @@ void BaseMovingPlatform::SetUpTrack() {
 
 engine::Vec3 BaseMovingPlatform::Point(int index) const { return WaypointTrack(points).Point(index); }
 
-void BaseMovingPlatform::Move(bool ignoreTimeScale, std::function<void()> onComplete,
-                              std::function<void()> onUpdate) {
+void BaseMovingPlatform::Move(bool ignoreTimeScale, RunDone onComplete,
+                              engine::TweenCallback onUpdate) {
   Run(kForward, ignoreTimeScale, std::move(onComplete), std::move(onUpdate));
 }
 
-void BaseMovingPlatform::ReserveMove(bool ignoreTimeScale, std::function<void()> onComplete,
-                                     std::function<void()> onUpdate) {
+void BaseMovingPlatform::ReserveMove(bool ignoreTimeScale, RunDone onComplete,
+                                     engine::TweenCallback onUpdate) {
   Run(kBackward, ignoreTimeScale, std::move(onComplete), std::move(onUpdate));
 }
 
-void BaseMovingPlatform::Run(int direction, bool ignoreTimeScale, std::function<void()> onComplete,
-                             std::function<void()> onUpdate) {
+void BaseMovingPlatform::Run(int direction, bool ignoreTimeScale, RunDone onComplete,
+                             engine::TweenCallback onUpdate) {
   const bool atEnd =
       direction == kForward ? CurrentPoint >= static_cast<int>(points.size()) - 1 : CurrentPoint <= 0;
   if (atEnd) {
@@ -39,13 +39,14 @@ void BaseMovingPlatform::Run(int direction, bool ignoreTimeScale, std::function<
   const int from = CurrentPoint;
   CurrentPoint += direction;
   Leg(from, ignoreTimeScale, std::move(onUpdate),
-      engine::WeakCall(*this, [direction, ignoreTimeScale, onComplete](BaseMovingPlatform& self) {
-        self.Run(direction, ignoreTimeScale, onComplete, {});
-      }));
+      [self = engine::Ref<BaseMovingPlatform>(this), direction, ignoreTimeScale,
+       onComplete = std::move(onComplete)]() mutable {
+        if (self) self->Run(direction, ignoreTimeScale, std::move(onComplete), {});
+      });
 }
 
-void BaseMovingPlatform::Leg(int from, bool ignoreTimeScale, std::function<void()> onUpdate,
-                             std::function<void()> next) {
+void BaseMovingPlatform::Leg(int from, bool ignoreTimeScale, engine::TweenCallback onUpdate,
+                             engine::TweenCallback next) {
   // Without a surface, or at no speed, a leg cannot run: the run goes on at
   // once, so a cut-scene waiting for its end still ends.
   if (!platform || speed <= 0.0f) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "level_elements/platforms/WaypointTrack.h"
 #include "level_elements/surfaces/Platform.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/math/Vec3.h"
@@ -29,10 +30,10 @@ class BaseMovingPlatform : public engine::Component {
 
   // Forward to the last waypoint; onComplete there (at once if already there).
   // onUpdate is given to the first leg only.
-  void Move(bool ignoreTimeScale, std::function<void()> onComplete = {}, std::function<void()> onUpdate = {});
+  void Move(bool ignoreTimeScale, RunDone onComplete = {}, engine::TweenCallback onUpdate = {});
   // The same, back to waypoint 0.
-  void ReserveMove(bool ignoreTimeScale, std::function<void()> onComplete = {},
-                   std::function<void()> onUpdate = {});
+  void ReserveMove(bool ignoreTimeScale, RunDone onComplete = {},
+                   engine::TweenCallback onUpdate = {});
   void PlaySoundMoving();
   void PlaySoundStop();
   // A surface, a speed and at least two waypoints: legs take time.
@@ -46,7 +47,7 @@ class BaseMovingPlatform : public engine::Component {
 
   void Awake() override;
   // Leg by leg toward the last waypoint (kForward) or the first (kBackward).
-  void Run(int direction, bool ignoreTimeScale, std::function<void()> onComplete, std::function<void()> onUpdate);
+  void Run(int direction, bool ignoreTimeScale, RunDone onComplete, engine::TweenCallback onUpdate);
 
   // Stops the surface where it stands; a cut-short leg keeps CurrentPoint moved.
   void KillTweens();
@@ -55,5 +56,5 @@ class BaseMovingPlatform : public engine::Component {
   void SetUpTrack();
   engine::Vec3 Point(int index) const;
   // One leg from waypoint `from` to CurrentPoint in distance / speed, then `next`.
-  void Leg(int from, bool ignoreTimeScale, std::function<void()> onUpdate, std::function<void()> next);
+  void Leg(int from, bool ignoreTimeScale, engine::TweenCallback onUpdate, engine::TweenCallback next);
 };

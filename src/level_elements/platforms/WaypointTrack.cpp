@@ -25,7 +25,7 @@ float WaypointTrack::LegSeconds(int from, int to, float speed) const {
 }
 
 void WaypointTrack::RunLeg(engine::Engine& engine, engine::Transform& mover, engine::Vec3 end, float seconds,
-                           bool ignoreTimeScale, std::function<void()> onUpdate, std::function<void()> next) {
+                           bool ignoreTimeScale, engine::TweenCallback onUpdate, engine::TweenCallback next) {
   engine.tweens()
       .Move(mover, end, seconds)
       .SetEase(engine::Ease::Linear)

@@ -6,6 +6,7 @@
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/tween/InlineFunction.h"
 
 namespace engine {
 class Engine;
@@ -13,6 +14,11 @@ class Engine;
 
 // The track of an element that runs leg by leg along waypoints (the saw, the
 // moving platforms): a view of the element's editor-filled waypoint list.
+// What a run does at its end. It rides inside each leg's completion (with
+// the mover's handle and the run's direction), so it gets less room than a
+// tween callback.
+using RunDone = engine::InlineFunction<void(), 24>;
+
 class WaypointTrack {
  public:
   using Points = std::vector<engine::Ref<engine::Transform>>;
@@ -33,7 +39,7 @@ class WaypointTrack {
   // Moves `mover` to `end` in `seconds` at an even pace, in game or unscaled
   // time; onUpdate every step, then `next`.
   static void RunLeg(engine::Engine& engine, engine::Transform& mover, engine::Vec3 end, float seconds,
-                     bool ignoreTimeScale, std::function<void()> onUpdate, std::function<void()> next);
+                     bool ignoreTimeScale, engine::TweenCallback onUpdate, engine::TweenCallback next);
 
  private:
   const Points& points_;

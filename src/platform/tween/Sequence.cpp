@@ -78,7 +78,7 @@ Sequence& Sequence::PrependInterval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::AppendCallback(TweenCallback callback) {
   if (TweenRecord* seq = Open(); seq && callback) {
     const float at = manager_->player_.SequenceEnd(*seq);
     seq->Extras().items.push_back(SequenceItem{at, 0, 0, std::move(callback)});
@@ -86,7 +86,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
   return *this;
 }
 
-Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
+Sequence& Sequence::InsertCallback(float time, TweenCallback callback) {
   if (TweenRecord* seq = Open(); seq && callback)
     seq->Extras().items.push_back(SequenceItem{std::max(0.0f, time), 0, 0, std::move(callback)});
   return *this;

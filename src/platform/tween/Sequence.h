@@ -31,8 +31,8 @@ class Sequence final : public TweenHandle<Sequence> {
   Sequence& Prepend(const TweenControl& tween);
   Sequence& AppendInterval(float seconds);
   Sequence& PrependInterval(float seconds);
-  Sequence& AppendCallback(std::function<void()> callback);
-  Sequence& InsertCallback(float time, std::function<void()> callback);
+  Sequence& AppendCallback(TweenCallback callback);
+  Sequence& InsertCallback(float time, TweenCallback callback);
 
  private:
   friend class TweenManager;

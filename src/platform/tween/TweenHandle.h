@@ -43,9 +43,9 @@ class TweenHandle : public TweenControl {
     if (TweenRecord* r = record(); r && !r->started) r->relative = relative;
     return self();
   }
-  Self& OnStart(std::function<void()> callback) { return SetCallback(&TweenExtras::onStart, std::move(callback)); }
-  Self& OnUpdate(std::function<void()> callback) { return SetCallback(&TweenExtras::onUpdate, std::move(callback)); }
-  Self& OnComplete(std::function<void()> callback) {
+  Self& OnStart(TweenCallback callback) { return SetCallback(&TweenExtras::onStart, std::move(callback)); }
+  Self& OnUpdate(TweenCallback callback) { return SetCallback(&TweenExtras::onUpdate, std::move(callback)); }
+  Self& OnComplete(TweenCallback callback) {
     return SetCallback(&TweenExtras::onComplete, std::move(callback));
   }
   Self& Pause() {
@@ -63,7 +63,7 @@ class TweenHandle : public TweenControl {
 
  private:
   Self& self() { return static_cast<Self&>(*this); }
-  Self& SetCallback(std::function<void()> TweenExtras::*field, std::function<void()> callback) {
+  Self& SetCallback(TweenCallback TweenExtras::*field, TweenCallback callback) {
     if (TweenRecord* r = record()) r->Extras().*field = std::move(callback);
     return self();
   }

@@ -71,7 +71,7 @@ Tween TweenManager::Scale(Transform& target, float end, float duration) {
   return Scale(target, Vec3{end, end, end}, duration);
 }
 
-Tween TweenManager::Fade(Object& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
+Tween TweenManager::Fade(Object& target, Getter<float> getAlpha, Setter<float> setAlpha,
                          float endAlpha, float duration) {
   return To<float>(target, std::move(getAlpha), std::move(setAlpha), endAlpha, duration);
 }
@@ -86,8 +86,8 @@ Tween TweenManager::PunchRotation(Transform& target, float degrees, float durati
   return Punch(target, TweenProperty::LocalRotation, Vec3{degrees, 0.0f}, 1, duration, vibrato, elasticity);
 }
 
-Tween TweenManager::CreateCustom(Object& target, int dims, std::function<void(double*)> get,
-                                 std::function<void(const double*)> set, const double* end, float duration) {
+Tween TweenManager::CreateCustom(Object& target, int dims, InlineFunction<void(double*)> get,
+                                 InlineFunction<void(const double*)> set, const double* end, float duration) {
   const uint32_t slot = NewRecord(&target, TweenProperty::Custom, dims, end, duration);
   TweenExtras& x = store_.at(slot).Extras();
   x.get = std::move(get);

@@ -7,6 +7,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/object/Object.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/InlineFunction.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenOptions.h"
@@ -29,6 +30,13 @@ class Transform;
 // tween callback is safe.
 class TweenManager {
  public:
+  // A custom tween's getter and setter; each is wrapped once more inside the
+  // tween record, so they get less room than a record's callbacks.
+  template <class T>
+  using Getter = InlineFunction<T(), 32>;
+  template <class T>
+  using Setter = InlineFunction<void(T), 32>;
+
   TweenManager() = default;
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
@@ -51,18 +59,18 @@ class TweenManager {
   // Vec3, Color). `target` is what the tween belongs to: it dies with it and
   // Kill(target) stops it. T comes from `end`; write To<float>(...) to force it.
   template <Tweenable T>
-  Tween To(Object& target, std::type_identity_t<std::function<T()>> getter,
-           std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
+  Tween To(Object& target, std::type_identity_t<Getter<T>> getter,
+           std::type_identity_t<Setter<T>> setter, T end, float duration) {
     if (!getter || !setter) return {};
     using V = TweenValue<T>;
     double e[4]{};
     V::Write(end, e);
     return CreateCustom(
-        target, V::kDims, [get = std::move(getter)](double* out) { V::Write(get(), out); },
-        [set = std::move(setter)](const double* in) { set(V::Read(in)); }, e, duration);
+        target, V::kDims, [get = std::move(getter)](double* out) mutable { V::Write(get(), out); },
+        [set = std::move(setter)](const double* in) mutable { set(V::Read(in)); }, e, duration);
   }
   // An alpha fade for whatever renders `target` (sprite, image, text, canvas group).
-  Tween Fade(Object& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha, float endAlpha,
+  Tween Fade(Object& target, Getter<float> getAlpha, Setter<float> setAlpha, float endAlpha,
              float duration);
 
   // A damped shake around the current value that ends where it started:
@@ -103,8 +111,8 @@ class TweenManager {
   Tween RotationTween(Transform& target, TweenProperty property, float degrees, float duration, RotateMode mode);
   Tween Punch(Transform& target, TweenProperty property, Vec3 punch, int dims, float duration, int vibrato,
               float elasticity);
-  Tween CreateCustom(Object& target, int dims, std::function<void(double*)> get,
-                     std::function<void(const double*)> set, const double* end, float duration);
+  Tween CreateCustom(Object& target, int dims, InlineFunction<void(double*)> get,
+                     InlineFunction<void(const double*)> set, const double* end, float duration);
   // Visits the live top-level records that exist now (not those made by the visit).
   template <class F>
   void ForEachTopLevel(F&& visit);

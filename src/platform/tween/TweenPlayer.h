@@ -32,7 +32,7 @@ class TweenPlayer {
   float SequenceEnd(const TweenRecord& seq) const;
 
  private:
-  using Callback = std::function<void()> TweenExtras::*;
+  using Callback = TweenCallback TweenExtras::*;
 
   bool Start(uint32_t slot);
   bool CaptureStart(uint32_t slot);

@@ -7,6 +7,7 @@
 
 #include "platform/object/Ref.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/InlineFunction.h"
 #include "platform/tween/TweenOptions.h"
 
 namespace engine {
@@ -32,17 +33,17 @@ struct SequenceItem {
   float at = 0.0f;
   uint32_t slot = 0;
   uint32_t generation = 0;
-  std::function<void()> callback;  // set for a callback entry
+  TweenCallback callback;  // set for a callback entry
 };
 
 // The parts of a tween most tweens never need, kept off the hot record. The
 // block survives slot reuse so pooled tweens do not allocate it again.
 struct TweenExtras {
-  std::function<void()> onStart;
-  std::function<void()> onUpdate;
-  std::function<void()> onComplete;
-  std::function<void(double*)> get;
-  std::function<void(const double*)> set;
+  TweenCallback onStart;
+  TweenCallback onUpdate;
+  TweenCallback onComplete;
+  InlineFunction<void(double*)> get;
+  InlineFunction<void(const double*)> set;
   std::vector<SequenceItem> items;
   float intervalEnd = 0.0f;  // end of the last appended interval
   float lastAt = 0.0f;       // start of the last appended or inserted tween (for Join)
