@@ -88,6 +88,8 @@ bool PreferenceStore::WaitIdle() { return !writer_ || writer_->WaitIdle(); }
 
 bool PreferenceStore::dirty() const { return writer_ && writer_->dirty(); }
 
+bool PreferenceStore::idle() const { return !writer_ || writer_->idle(); }
+
 PreferenceStore& PreferenceStore::Shared() {
   static PreferenceStore store;
   return store;

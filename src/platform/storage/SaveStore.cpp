@@ -117,6 +117,8 @@ bool SaveStore::WaitIdle() { return !writer_ || writer_->WaitIdle(); }
 
 bool SaveStore::dirty() const { return writer_ && writer_->dirty(); }
 
+bool SaveStore::idle() const { return !writer_ || writer_->idle(); }
+
 int64_t SaveStore::writeCount() const { return writer_ ? writer_->writeCount() : 0; }
 
 void SaveStore::SaveFields(std::string_view key, const Fields& fields) {

@@ -30,6 +30,7 @@ void SaveWriter::Stage(const std::string& key, nlohmann::ordered_json record) {
 
 void SaveWriter::Tick(double now) {
   now_ = now;
+  if (idle()) return;
   Collect();
   if (dirty_ && now_ >= due_) HandOver();
 }
@@ -78,6 +79,7 @@ void SaveWriter::Collect() {
   }
   for (const Shared::End& end : ends) {
     if (end.ok) ++writes_;
+    ended_ = end.handOver;
     // An older write is overtaken by the newer one, which holds all it held.
     if (end.handOver == handedOver_) Ended(end.ok);
   }

@@ -50,6 +50,9 @@ class SaveWriter {
 
   // Staged since the last hand-over (or after a failed write).
   bool dirty();
+  // Nothing staged and every write handed over seen to its end: a Tick would
+  // do nothing. Reads two fields; no lock.
+  bool idle() const { return !dirty_ && ended_ == handedOver_; }
   // Writes that reached the disk.
   int64_t writeCount();
 
@@ -69,6 +72,7 @@ class SaveWriter {
   double retryIn_ = kFirstRetry;
   bool failing_ = false;
   uint64_t handedOver_ = 0;  // the number of the last hand-over
+  uint64_t ended_ = 0;       // the number of the last hand-over whose end was collected
   int64_t writes_ = 0;
   std::shared_ptr<Shared> shared_;  // what the writer's thread reports back
   std::unique_ptr<WorkerThread> thread_;  // last: made on the first hand-over, joined first
