@@ -48,7 +48,9 @@ bool CameraFollow::SetTargetTransform(size_t index, Ref<Transform> target) {
   return true;
 }
 
-Vec2 CameraFollow::CurrentTargetPosition() const {
+Vec2 CameraFollow::CurrentTargetPosition() const { return TargetPositionFrom(transform().position().xy()); }
+
+Vec2 CameraFollow::TargetPositionFrom(Vec2 own) const {
   Vec2 sum, weight;
   for (const CameraTarget& t : targets) {
     const Transform* tr = t.transform.get();
@@ -58,7 +60,6 @@ Vec2 CameraFollow::CurrentTargetPosition() const {
     sum += Vec2{p.x * w.x, p.y * w.y};
     weight += w;
   }
-  const Vec2 own = transform().position().xy();
   return {weight.x > 0.0f ? sum.x / weight.x : own.x, weight.y > 0.0f ? sum.y / weight.y : own.y};
 }
 
@@ -80,6 +81,7 @@ float CameraFollow::viewAspect() const { return aspect > 0.0f ? aspect : Input(e
 
 CameraFollow::Sight CameraFollow::Look() const {
   Sight s;
+  s.own = transform().position();
   s.halfHeight = viewHalfHeight();
   s.halfWidth = s.halfHeight * viewAspect();
   s.covered = std::clamp(bottomCover, 0.0f, 1.0f) * 2.0f * s.halfHeight;
@@ -132,8 +134,8 @@ Vec2 CameraFollow::Destination() const { return DestinationIn(Look()); }
 Vec2 CameraFollow::DestinationIn(const Sight& sight) const {
   // Without targets the camera holds still: its own position carries no offset.
   if (std::none_of(targets.begin(), targets.end(), [](const CameraTarget& t) { return static_cast<bool>(t.transform); }))
-    return ClampIn(sight, transform().position().xy());
-  Vec2 to = CurrentTargetPosition() + offset();
+    return ClampIn(sight, sight.own.xy());
+  Vec2 to = TargetPositionFrom(sight.own.xy()) + offset();
   if (sight.framed && framingState_.known() && framed_.get() == sight.framed)
     to += framingState_.Focus(framing, sight.framedAt) - sight.framedAt;
   return ClampIn(sight, KeepInView(sight, to));
@@ -141,7 +143,7 @@ Vec2 CameraFollow::DestinationIn(const Sight& sight) const {
 
 void CameraFollow::MoveTo(const Sight& sight, Vec2 center) {
   const Vec2 c = ClampIn(sight, KeepInView(sight, center));
-  transform().SetPosition({c.x, c.y, transform().position().z});
+  transform().SetPosition({c.x, c.y, sight.own.z});
 }
 
 void CameraFollow::CenterOnTargets() {
@@ -156,7 +158,7 @@ void CameraFollow::CenterOnTargets() {
 void CameraFollow::Step(float dt) {
   const Sight sight = Look();
   ObserveTarget(sight, dt);
-  const Vec2 from = transform().position().xy();
+  const Vec2 from = sight.own.xy();
   const Vec2 to = DestinationIn(sight);
   MoveTo(sight, {from.x + (to.x - from.x) * horizontalClosing_(horizontalSmoothness, dt),
                  from.y + (to.y - from.y) * verticalClosing_(verticalSmoothness, dt)});

@@ -101,9 +101,10 @@ class CameraFollow final : public Component {
   void LateUpdate() override;
 
  private:
-  // What a step reads of the world (the view's size, the framed target's
-  // position), read once so that each of the step's stages uses the same values.
+  // What a step reads of the world (the view's size, the camera's and the
+  // framed target's positions), read once for all of the step's stages.
   struct Sight {
+    Vec3 own;
     float halfHeight = 0.0f;
     float halfWidth = 0.0f;
     float covered = 0.0f;  // the height the bottomCover hides
@@ -111,6 +112,7 @@ class CameraFollow final : public Component {
     Vec2 framedAt;
   };
   Sight Look() const;
+  Vec2 TargetPositionFrom(Vec2 own) const;
   Vec2 DestinationIn(const Sight& sight) const;
   Vec2 ClampIn(const Sight& sight, Vec2 center) const;
   Vec2 KeepInView(const Sight& sight, Vec2 center) const;
