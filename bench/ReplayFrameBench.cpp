@@ -6,8 +6,10 @@
 // allocs_per_frame (heap allocations in them, counted by the benchmark's own
 // allocator), allocating_frames (how many of the 300 allocate at all),
 // object_frames (how many make a scene object), steady_allocating_frames (how
-// many allocate though they make no object), load_ms (the scene load of the
-// iteration; the first is cold).
+// many allocate though they make no object), load_ms (the scene load in the
+// iteration's fresh engine: without a data folder that includes making the
+// ball skeleton; the first iteration's is cold; BM_LevelLoad gives the load of
+// a warm engine).
 // Against the physics alone, from a second play of the same replay: the world
 // is captured at frame 300 and over the next 300 steps, then rebuilt in a
 // plain Box2D world and stepped bare (bench/FrameMeasure.h): bare_us (its

@@ -5,6 +5,7 @@
 # the bare steps (engine::BareWorld::Step); docs/performance.md reads the figures.
 #   scripts/measure-frames.sh [--jobs N] [--out DIR] [LEVEL...]     (default: every level)
 #   scripts/measure-frames.sh [--jobs N] [--out DIR] --prefab-scene [SIZE...]  (default 0 100 200 300)
+# --keep leaves each run's callgrind file in DIR (N.cg) for a closer look.
 # Needs valgrind and the benchmarks of the default build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,11 +13,13 @@ BENCH=${TWINROLL_BENCH:-build/default/bench/twinroll_bench}
 JOBS=4
 OUT=""
 KIND=level
+KEEP=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --jobs) JOBS=$2; shift 2 ;;
     --out) OUT=$2; shift 2 ;;
     --prefab-scene) KIND=prefab; shift ;;
+    --keep) KEEP=1; shift ;;
     --) shift; break ;;
     -*) echo "measure-frames.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
@@ -51,10 +54,10 @@ measure_one() {
       END { if (frames == 0 || steps == 0) exit 1
             printf "%s %.0f %.0f %.3f %.0f %.0f\n", n, frame / frames, bare / frames, steps / frames,
                    bare / steps, (all - bare) / steps }' >"$OUT/$n.row"
-  rm -f "$OUT/$n.cg"
+  [ "$KEEP" = 1 ] || rm -f "$OUT/$n.cg"
 }
 export -f measure_one
-export OUT BENCH
+export OUT BENCH KEEP
 printf '%s\n' "${ARGS[@]}" | xargs -P "$JOBS" -I{} bash -c "measure_one $KIND {}"
 
 # frame/bare: the frame against the bare steps of the same frame; step_match:

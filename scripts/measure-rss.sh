@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak resident memory of a headless level run (its winning replay, 600 frames)
-# minus that of the same program showing an empty scene (no objects at all);
-# docs/performance.md reads the figures.
+# minus that of the same program showing an empty scene (no objects at all),
+# each with the caches of one warmed data folder (made, as at a player's
+# second start); docs/performance.md reads the figures.
 #   scripts/measure-rss.sh [LEVEL...]     (default: every level)
 # Needs /usr/bin/time (GNU time) and the default build.
 set -euo pipefail
@@ -25,11 +26,16 @@ peak() {
   local scene=$1 data
   shift
   data=$(mktemp -d -p "$WORK")
+  [ ! -d "$WORK/warm/cache" ] || cp -a "$WORK/warm/cache" "$data/"  # the caches alone: no record
   /usr/bin/time -f '%M' -o "$WORK/rss" "$GAME" --headless --asset-dir "$WORK/assets" --data-dir "$data" \
     --scene "$scene" --frames 600 "$@" >/dev/null 2>&1 || { echo "measure-rss.sh: $scene failed" >&2; exit 1; }
+  rm -rf "$data"
   cat "$WORK/rss"
 }
 
+mkdir "$WORK/warm"
+# A level makes what the caches keep (the ball skeleton); an empty scene makes nothing.
+"$GAME" --headless --asset-dir "$WORK/assets" --data-dir "$WORK/warm" --scene "Level 1" --frames 2 >/dev/null 2>&1
 empty=$(peak Empty)
 echo "empty scene: $((empty / 1024)) MiB peak"
 printf '%8s %10s %12s\n' level peak_MiB over_empty

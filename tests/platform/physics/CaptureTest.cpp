@@ -39,6 +39,26 @@ TEST_F(Capture, BareStepsFollowTheGameWithForcesAndBodiesMadeAndDestroyed) {
   EXPECT_EQ(bare.contactCount(), static_cast<int>(physics().contactCount()));
 }
 
+TEST_F(Capture, StaticsMovedByCodeAndObjectsSwitchedOffAreReplayed) {
+  Ground();
+  GameObject& shelf = Box("shelf", {0.0f, 2.0f}, {2.0f, 0.2f});
+  GameObject& rider = Ball("rider", {0.0f, 2.6f});
+  GameObject& resting = Ball("resting", {4.0f, 0.5f});
+  Steps(30);
+  PhysicsCapture capture(physics(), 40);
+  for (int frame = 0; frame < 40; ++frame) {
+    shelf.transform().SetPosition(Vec2{0.02f * static_cast<float>(frame + 1), 2.0f});  // teleported every frame
+    if (frame == 30) resting.SetActive(false);  // its body leaves the world, and its contact
+    engine.Step();
+  }
+  BareWorld bare(capture);
+  Replay(bare);
+  EXPECT_EQ(bare.teleports(), 39) << "the shelf at every step but the first, which made it; nothing else";
+  EXPECT_LT(bare.maxDrift(), 1e-4f);
+  EXPECT_EQ(bare.contactCount(), static_cast<int>(physics().contactCount()));
+  EXPECT_GT(Pos(rider).y, 2.0f) << "the rider stayed on the shelf";
+}
+
 TEST_F(Capture, RecordsItsStepsThenLetsTheWorldGo) {
   Ground();
   Ball("ball", {0.0f, 2.0f});
