@@ -21,6 +21,7 @@ void AudioSource::Play() {
   position_ = 0;
   ++playSerial_;
   startFrame_ = engine().time().frameCount();
+  SetInPass(kUpdatePass, true);
 }
 
 void AudioSource::Stop() {
@@ -37,6 +38,7 @@ void AudioSource::UnPause() {
   if (!playing_ || !paused_) return;
   paused_ = false;
   ++playSerial_;  // the mixer dropped the voice while paused; pick it up where it stands
+  SetInPass(kUpdatePass, true);
 }
 
 double AudioSource::time() const {
@@ -58,7 +60,11 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Update() {
-  if (!isPlaying() || startFrame_ == engine().time().frameCount()) return;
+  if (!isPlaying()) {
+    SetInPass(kUpdatePass, false);  // idle: back at the next Play or UnPause
+    return;
+  }
+  if (startFrame_ == engine().time().frameCount()) return;
   const AudioClip* c = clip_.get();
   if (!c) {
     Stop();

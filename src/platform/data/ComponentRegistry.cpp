@@ -16,4 +16,11 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) cons
 
 bool ComponentRegistry::Has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
 
+std::vector<std::string> ComponentRegistry::Names() const {
+  std::vector<std::string> names;
+  names.reserve(factories_.size());
+  for (const auto& entry : factories_) names.push_back(entry.first);
+  return names;
+}
+
 }  // namespace engine::data

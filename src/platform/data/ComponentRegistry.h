@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/object/Component.h"
 
@@ -24,6 +25,8 @@ class ComponentRegistry {
   // Null when no type has that name.
   std::unique_ptr<Component> Create(std::string_view name) const;
   bool Has(std::string_view name) const;
+  // Every registered name, in name order.
+  std::vector<std::string> Names() const;
 
  private:
   std::map<std::string, Factory, std::less<>> factories_;

@@ -20,4 +20,10 @@ void Component::SetEnabled(bool value) {
   if (awoken_) gameObject_->scene().SetComponentLive(*this, isActiveAndEnabled());
 }
 
+void Component::SetInPass(Pass pass, bool in) {
+  // Not live: the scene adds or drops every pass of the class when that changes.
+  if (!onEnableCalled_ || order_ == 0 || !(Passes() & pass)) return;
+  gameObject_->scene().SetInPass(*this, pass, in);
+}
+
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Collider2D;
+class ContactListener;
 class Engine;
 class GameObject;
 class Renderer2D;
@@ -51,6 +53,11 @@ class Component : public Object {
   // The component as a renderer, or null: the one downcast that the frame's
   // passes make for every component, so it goes without dynamic_cast.
   virtual Renderer2D* AsRenderer2D() { return nullptr; }
+  // The component as a contact listener, or null: set by TR_COMPONENT from the
+  // class's bases, so contact delivery asks every component without a cast.
+  virtual ContactListener* AsContactListener() { return nullptr; }
+  // The component as a collider, or null.
+  virtual const Collider2D* AsCollider2D() const { return nullptr; }
   // Set by TR_COMPONENT from the class's own overrides; every pass without it.
   virtual unsigned Passes() const { return kAllPasses; }
   // Declares the editor fields, by their data-file names, to a visitor.
@@ -70,6 +77,10 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+
+  // Leaves or rejoins one of its class's passes while live: a component idle for
+  // most frames skips the call. Becoming live again puts it back in all of them.
+  void SetInPass(Pass pass, bool in);
 
  private:
   friend class GameObject;
@@ -93,6 +104,16 @@ constexpr unsigned PassesOverridden() {
          (std::is_same_v<Late, Hook> ? 0u : Component::kLateUpdatePass);
 }
 
+// `self` as a `Base`, or null when T does not derive from it. A template, so
+// the conversion is only checked where it exists.
+template <class Base, class T>
+Base* AsBaseOrNull(T* self) {
+  if constexpr (std::is_base_of_v<Base, T>)
+    return self;
+  else
+    return nullptr;
+}
+
 }  // namespace engine
 
 // Declares the registered type name of a class (components and data assets).
@@ -104,14 +125,17 @@ constexpr unsigned PassesOverridden() {
                                                                 \
  private:
 
-// Declares the registered type name of a component class and the frame passes
-// it overrides.
+// Declares the registered type name of a component class, the frame passes it
+// overrides and whether it hears contacts.
 #define TR_COMPONENT(Type)                                                                          \
   TR_TYPE_NAME(Type)                                                                                \
  public:                                                                                            \
   unsigned Passes() const override {                                                                \
     return ::engine::PassesOverridden<Type, decltype(&Type::FixedUpdate), decltype(&Type::Update), \
                                       decltype(&Type::LateUpdate)>();                              \
+  }                                                                                                 \
+  ::engine::ContactListener* AsContactListener() override {                                        \
+    return ::engine::AsBaseOrNull<::engine::ContactListener>(this);                                 \
   }                                                                                                 \
                                                                                                     \
  private:

@@ -65,21 +65,24 @@ void Scene::SetComponentLive(Component& c, bool live) {
 void Scene::SetInPasses(Component& c, bool live) {
   if (c.order_ == 0) return;  // a Transform: no passes
   const unsigned passes = c.Passes();
-  for (auto [pass, list] : {std::pair{Component::kFixedUpdatePass, &fixedUpdates_},
-                            std::pair{Component::kUpdatePass, &updates_},
-                            std::pair{Component::kLateUpdatePass, &lateUpdates_}}) {
-    if (!(passes & pass)) continue;
-    auto& items = list->items;
-    const auto at = std::lower_bound(items.begin(), items.end(), c.order_,
-                                     [](const Component* a, uint64_t order) { return a->order_ < order; });
-    const bool present = at != items.end() && *at == &c;
-    if (live == present) continue;
-    if (live)
-      items.insert(at, &c);
-    else
-      items.erase(at);
-    ++list->changes;
-  }
+  for (Component::Pass pass : {Component::kFixedUpdatePass, Component::kUpdatePass, Component::kLateUpdatePass})
+    if (passes & pass) SetInPass(c, pass, live);
+}
+
+void Scene::SetInPass(Component& c, Component::Pass pass, bool in) {
+  PassList& list = pass == Component::kFixedUpdatePass ? fixedUpdates_
+                   : pass == Component::kUpdatePass    ? updates_
+                                                       : lateUpdates_;
+  auto& items = list.items;
+  const auto at = std::lower_bound(items.begin(), items.end(), c.order_,
+                                   [](const Component* a, uint64_t order) { return a->order_ < order; });
+  const bool present = at != items.end() && *at == &c;
+  if (in == present) return;
+  if (in)
+    items.insert(at, &c);
+  else
+    items.erase(at);
+  ++list.changes;
 }
 
 void Scene::ActivationChanged(GameObject& go) {

@@ -89,6 +89,7 @@ class Scene {
     uint64_t changes = 0;
   };
   void SetInPasses(Component& c, bool live);
+  void SetInPass(Component& c, Component::Pass pass, bool in);
   void Walk(PassList& list, void (*call)(Component&));
 
   Engine& engine_;

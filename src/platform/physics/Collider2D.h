@@ -42,6 +42,8 @@ class Collider2D : public Component {
  public:
   ~Collider2D() override;
 
+  const Collider2D* AsCollider2D() const override { return this; }
+
   Vec2 offset() const { return offset_; }
   void SetOffset(Vec2 value);
   // A trigger reports overlaps and lets bodies pass; switchable at run time (the

@@ -31,7 +31,7 @@ Vec2 Effector2D::gravity() const { return world_ ? world_->gravity() : Vec2{}; }
 
 const Collider2D* Effector2D::Area() const {
   for (const auto& component : gameObject().components()) {
-    const auto* c = dynamic_cast<const Collider2D*>(component.get());
+    const Collider2D* c = component->AsCollider2D();
     if (c && !c->IsDestroying() && c->isActiveAndEnabled()) return c->inWorld() ? c : nullptr;
   }
   return nullptr;

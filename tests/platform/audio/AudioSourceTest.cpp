@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/app/Engine.h"
@@ -96,6 +97,49 @@ TEST(AudioSourceFrameTest, APlayStartedMidFrameEndsAfterItsLengthCountedFromTheN
   }
   EXPECT_EQ(frames, 30);
 }
+
+// A source idle for a while (it skips the frame's calls then) plays as one that
+// was always called: it counts from the frame after the play, wherever the play
+// comes from, every time it is played again.
+struct IdleCase {
+  const char* name;
+  bool starterFirst;  // the playing component updates before the source
+  bool fromOutside;   // played between frames instead
+};
+
+class IdleSourceTest : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(IdleSourceTest, PlaysOnTheSameFramesAsASourceThatNeverIdled) {
+  const IdleCase c = GetParam();
+  engine::Engine engine;
+  auto clip = ClipOfSamples(30 * kSamplesPerFrame);
+  engine::Scene& scene = engine.scenes().activeScene();
+  PlayFromUpdate* starter = c.starterFirst ? &scene.CreateGameObject("starter").AddComponent<PlayFromUpdate>() : nullptr;
+  auto& source = scene.CreateGameObject("speaker").AddComponent<engine::AudioSource>();
+  if (!starter) starter = &scene.CreateGameObject("starter").AddComponent<PlayFromUpdate>();
+  source.SetClip(clip.get());
+  starter->target = &source;
+  int ended = 0;
+  source.onEnded = [&ended] { ++ended; };
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    engine.StepFrames(5);
+    if (c.fromOutside)
+      source.Play();
+    else
+      starter->fire = true;
+    engine.Step();
+    EXPECT_EQ(source.timeSamples(), c.fromOutside ? kSamplesPerFrame : 0);
+    const int frames = testsupport::StepUntil(engine, [&source] { return !source.isPlaying(); }, 100);
+    EXPECT_EQ(frames, c.fromOutside ? 29 : 30);
+    EXPECT_EQ(ended, round);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, IdleSourceTest,
+                         ::testing::Values(IdleCase{"StarterFirst", true, false}, IdleCase{"StarterLast", false, false},
+                                           IdleCase{"Outside", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioSourceTest, MutedSourceStillTakesItsFullLength) {
   source->mute = true;

@@ -58,6 +58,25 @@ TEST_F(Casts, RayStartingInsideAColliderHitsItAtDistanceZero) {
   EXPECT_EQ(hit.normal, (Vec2{-1.0f, 0.0f}));
 }
 
+// Shapes ahead made before and after the one around the origin, so the search
+// meets some of them first: the one around the origin still wins, and a mask
+// that skips it gives the closest ahead.
+TEST_F(Casts, AColliderAroundTheOriginWinsOverEveryHitAhead) {
+  Box("near", {1.5f, 0.0f}, {0.5f, 0.5f});
+  Box("room", {0.0f, 0.0f}, {12.0f, 12.0f}, false, PhysicsLayers::kGround);
+  Box("far", {3.0f, 0.0f}, {0.5f, 0.5f});
+  Box("nearest", {0.75f, 0.0f}, {0.5f, 0.5f});
+  const RaycastHit2D inside = physics().Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f);
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(inside.gameObject()->name, "room");
+  EXPECT_EQ(inside.distance, 0.0f);
+  const RaycastHit2D ahead =
+      physics().Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, PhysicsLayers::MaskOf(PhysicsLayers::kDefault));
+  ASSERT_TRUE(ahead);
+  EXPECT_EQ(ahead.gameObject()->name, "nearest");
+  EXPECT_NEAR(ahead.distance, 0.5f, 1e-4f);
+}
+
 TEST_F(Casts, RayStopsAtItsDistanceAndIgnoresAZeroDirection) {
   Box("wall", {5.0f, 0.0f}, {1.0f, 1.0f});
   EXPECT_FALSE(physics().Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 4.4f));

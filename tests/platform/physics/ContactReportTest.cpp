@@ -211,6 +211,68 @@ TEST_F(ContactReports, ColliderOnAChildReportsToItsObjectAndToTheBodysObject) {
       << "the other object of a solid contact is the body's object";
 }
 
+class NotListening : public Component {
+  TR_COMPONENT(NotListening)
+};
+
+class DerivedLog : public ContactLog {
+  TR_COMPONENT(DerivedLog)
+};
+
+// Delivery asks each component whether it listens; the answer comes from its class.
+TEST_F(ContactReports, WhetherAComponentListensFollowsItsClass) {
+  GameObject& go = Box("box", {}, {1.0f, 1.0f});
+  struct Kind {
+    const char* name;
+    Component& component;
+    ContactListener* listener;
+  };
+  ContactLog& log = go.AddComponent<ContactLog>();
+  DerivedLog& derived = go.AddComponent<DerivedLog>();
+  const Kind kinds[] = {
+      {"listener", log, &log},
+      {"derived listener", derived, &derived},
+      {"not a listener", go.AddComponent<NotListening>(), nullptr},
+      {"collider", *go.GetComponent<BoxCollider2D>(), nullptr},
+      {"transform", go.transform(), nullptr},
+  };
+  for (const Kind& kind : kinds) {
+    EXPECT_EQ(kind.component.AsContactListener(), kind.listener) << kind.name;
+    EXPECT_EQ(kind.component.AsCollider2D(), dynamic_cast<Collider2D*>(&kind.component)) << kind.name;
+  }
+}
+
+// A ball resting in a trigger zone: every listener on the zone hears each step's stay,
+// whatever was added, removed or disabled before it.
+TEST_F(ContactReports, EveryLiveListenerHearsAfterComponentsComeAndGo) {
+  physics().SetGravity({});
+  GameObject& zone = Box("zone", {}, {2.0f, 2.0f}, true);
+  ContactLog& first = Log(zone);
+  zone.AddComponent<NotListening>();
+  DerivedLog& derived = zone.AddComponent<DerivedLog>();
+  std::vector<std::string> goneHeard;
+  ContactLog& gone = Log(zone);
+  gone.mirror = &goneHeard;
+  Ball("ball", {});
+  Steps(2);
+  for (ContactLog* log : {&first, static_cast<ContactLog*>(&derived), &gone})
+    EXPECT_EQ(log->Count("TriggerStay:ball"), 2);
+
+  first.SetEnabled(false);
+  Destroy(gone);
+  ContactLog& late = Log(zone);
+  Steps(3);
+  EXPECT_EQ(first.Count("TriggerStay:ball"), 2) << "disabled";
+  EXPECT_EQ(derived.Count("TriggerStay:ball"), 5);
+  EXPECT_EQ(late.Count("TriggerStay:ball"), 3) << "added after the enter, still hears the stays";
+  EXPECT_EQ(std::count(goneHeard.begin(), goneHeard.end(), "TriggerStay:ball"), 2) << "destroyed at once";
+
+  first.SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(first.Count("TriggerStay:ball"), 3) << "enabled again";
+  EXPECT_EQ(derived.Count("TriggerStay:ball"), 6);
+}
+
 TEST_F(ContactReports, DisabledListenersHearNothing) {
   GameObject& ground = Ground();
   ContactLog& log = Log(ground);

@@ -99,15 +99,6 @@ void ContactTracker::Deliver(const Report& report) const {
   DeliverSide(*b, *a, report, -1.0f);
 }
 
-ContactListener* ContactTracker::AsListener(Component& component) const {
-  const std::type_info* type = &typeid(component);
-  for (const auto& [known, listens] : listenerTypes_)
-    if (known == type) return listens ? dynamic_cast<ContactListener*>(&component) : nullptr;
-  ContactListener* listener = dynamic_cast<ContactListener*>(&component);
-  listenerTypes_.emplace_back(type, listener != nullptr);
-  return listener;
-}
-
 void ContactTracker::DeliverSide(Collider2D& own, Collider2D& other, const Report& report, float sign) const {
   GameObject* targets[2] = {&own.gameObject(), nullptr};
   if (Rigidbody2D* body = own.attachedRigidbody(); body && &body->gameObject() != targets[0])
@@ -119,7 +110,7 @@ void ContactTracker::DeliverSide(Collider2D& own, Collider2D& other, const Repor
     for (size_t i = 0; i < go->components().size(); ++i) {
       Component& c = *go->components()[i];
       if (!c.enabled() || !c.awoken() || c.IsDestroying()) continue;
-      ContactListener* listener = AsListener(c);
+      ContactListener* listener = c.AsContactListener();
       if (!listener) continue;
       switch (report.kind) {
         case Kind::TriggerEnter: listener->OnTriggerEnter2D(other); break;

@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -72,11 +71,7 @@ class ContactTracker final : public b2ContactListener {
   void Deliver(const Report& report) const;
   void DeliverSide(Collider2D& own, Collider2D& other, const Report& report, float sign) const;
 
-  // Whether a component type listens, by its type: a side cast costs far more than this lookup.
-  ContactListener* AsListener(Component& component) const;
-
   std::vector<Pair> pairs_;
-  mutable std::vector<std::pair<const std::type_info*, bool>> listenerTypes_;
   std::vector<Report> queue_;
   bool dispatching_ = false;
 };

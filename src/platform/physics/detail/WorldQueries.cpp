@@ -46,23 +46,41 @@ class PointQuery final : public b2QueryCallback {
   b2Vec2 point_;
 };
 
-class ClosestRay final : public b2RayCastCallback {
+// One walk of the broad-phase tree for a ray: the first accepted shape holding
+// the origin (in the order a point query would find it) wins, else the closest
+// accepted hit. Every box holding the origin meets the ray, so none is missed.
+class RayFromOrigin final {
  public:
-  explicit ClosestRay(const QueryFilter& filter) : filter_(filter) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    if (!filter_.Accepts(*fixture)) return -1.0f;  // ignore it, keep going
-    hit = fixture;
-    hitPoint = point;
-    hitNormal = normal;
-    hitFraction = fraction;
-    return fraction;  // only closer hits from now on
+  RayFromOrigin(const b2BroadPhase& broadPhase, const QueryFilter& filter, b2Vec2 origin)
+      : broadPhase_(broadPhase), filter_(filter) {
+    around_.lowerBound = origin - b2Vec2(b2_epsilon, b2_epsilon);
+    around_.upperBound = origin + b2Vec2(b2_epsilon, b2_epsilon);
   }
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+    b2Fixture* fixture = proxy->fixture;
+    if (!filter_.Accepts(*fixture)) return input.maxFraction;
+    if (b2TestOverlap(broadPhase_.GetFatAABB(proxyId), around_) && fixture->TestPoint(input.p1)) {
+      inside = fixture;
+      return 0.0f;  // nothing beats it
+    }
+    b2RayCastOutput out;
+    if (!fixture->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+    hit = fixture;
+    hitPoint = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+    hitNormal = out.normal;
+    hitFraction = out.fraction;
+    return out.fraction;  // only closer hits from now on
+  }
+  b2Fixture* inside = nullptr;
   b2Fixture* hit = nullptr;
-  b2Vec2 hitPoint, hitNormal;
+  b2Vec2 hitPoint{0.0f, 0.0f}, hitNormal{0.0f, 0.0f};  // b2Vec2 does not zero itself
   float hitFraction = 1.0f;
 
  private:
+  const b2BroadPhase& broadPhase_;
   const QueryFilter& filter_;
+  b2AABB around_;
 };
 
 // A box swept along a direction: the exact shapes, without Box2D's skin.
@@ -142,15 +160,20 @@ Collider2D* QueryPoint(const b2World& world, b2Vec2 point, const QueryFilter& fi
 
 RaycastHit2D QueryRay(const b2World& world, b2Vec2 origin, b2Vec2 direction, float distance, const QueryFilter& filter) {
   if (direction.Normalize() < b2_epsilon || !(distance > 0.0f)) return {};
-  if (Collider2D* inside = QueryPoint(world, origin, filter)) {
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  RayFromOrigin ray(broadPhase, filter, origin);
+  b2RayCastInput input;
+  input.p1 = origin;
+  input.p2 = origin + distance * direction;
+  input.maxFraction = 1.0f;
+  broadPhase.RayCast(&ray, input);
+  if (ray.inside) {
     RaycastHit2D hit;
-    hit.collider = inside;
+    hit.collider = ColliderOf(ray.inside);
     hit.point = hit.centroid = FromB2(origin);
     hit.normal = FromB2(-direction);
     return hit;
   }
-  ClosestRay ray(filter);
-  world.RayCast(&ray, origin, origin + distance * direction);
   if (!ray.hit) return {};
   const float along = ray.hitFraction * distance;
   return MakeHit(*ray.hit, ray.hitPoint, ray.hitNormal, ray.hitPoint, along, distance);
