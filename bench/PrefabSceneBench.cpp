@@ -7,9 +7,12 @@
 // (frame_us(300) - frame_us(0)) / 300, for the frame and for bare_us
 // (docs/performance.md; scripts/measure-frames.sh --prefab-scene gives it in
 // instructions). Counters as in BM_ReplayFrame, and bodies (the bare world's).
+// TWINROLL_PREFAB_KIND=Coin (or any prefab) fills the grid with that one kind,
+// to tell which kind costs most.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -30,15 +33,20 @@ constexpr float kGridLeft = 80.0f;  // right of every part of the level
 constexpr std::array<const char*, 10> kMix = {"Coin",         "Coin", "Coin",     "Coin",     "Coin",
                                               "AutoPlatform", "Coin", "LaserGun", "SmallFan", "AutoPlatform"};
 
+const char* KindAt(int i) {
+  static const char* only = std::getenv("TWINROLL_PREFAB_KIND");
+  return only && *only ? only : kMix[static_cast<size_t>(i) % kMix.size()];
+}
+
 bool AddObjects(engine::Engine& engine, int count, std::string& error) {
   engine::Scene& scene = engine.scenes().activeScene();
   for (int i = 0; i < count; ++i) {
-    const engine::data::Prefab* prefab = engine.assets().LoadPrefab(kMix[static_cast<size_t>(i) % kMix.size()], error);
+    const engine::data::Prefab* prefab = engine.assets().LoadPrefab(KindAt(i), error);
     if (!prefab) return false;
     const engine::Vec3 at{kGridLeft + kCell * static_cast<float>(i % kColumns),
                           kCell * static_cast<float>(i / kColumns), 0.0f};
     if (!engine::Instantiate(*prefab, scene, at)) {
-      error = std::string(kMix[static_cast<size_t>(i) % kMix.size()]) + ": does not instantiate";
+      error = std::string(KindAt(i)) + ": does not instantiate";
       return false;
     }
   }

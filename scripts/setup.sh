@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages are missing and builds the default preset.
-#   scripts/setup.sh [--fuzz] [target...]   (targets: the ones to build; default all)
+#   scripts/setup.sh [--fuzz] [--web] [target...]   (targets: the ones to build; default all)
 #   --fuzz        also installs clang and its fuzzer runtime (the fuzz preset), if it can
+#   --web         also installs emscripten and chromium (the browser test), if it can
 #   --has-fuzzer  only checks that clang can link a libFuzzer target (exit 1 if not)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,7 @@ PACKAGES=(
   fonts-dejavu-core
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+WEB_PACKAGES=(emscripten chromium dpkg-dev nodejs npm)
 
 missing_of() {
   for p in "$@"; do
@@ -39,18 +41,18 @@ install() {
 
 mapfile -t missing < <(missing_of "${PACKAGES[@]}")
 if ((${#missing[@]})); then install "${missing[@]}"; fi
-WITH_FUZZ=0
-if [ "${1:-}" = "--fuzz" ]; then
-  WITH_FUZZ=1
-  shift
-fi
 TARGETS=()
-for target in "$@"; do TARGETS+=(--target "$target"); done
-if [ "$WITH_FUZZ" = 1 ]; then
-  mapfile -t missing < <(missing_of "${FUZZ_PACKAGES[@]}")
-  # Optional: without them the fuzz build is skipped, not failed.
-  if ((${#missing[@]})); then install "${missing[@]}" || echo "could not install ${missing[*]}"; fi
-fi
+OPTIONAL=()
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) OPTIONAL+=("${FUZZ_PACKAGES[@]}") ;;
+    --web) OPTIONAL+=("${WEB_PACKAGES[@]}") ;;
+    *) TARGETS+=(--target "$arg") ;;
+  esac
+done
+# Optional: without them the fuzz build or the browser test is skipped, not failed.
+mapfile -t missing < <(missing_of "${OPTIONAL[@]}")
+if ((${#missing[@]})); then install "${missing[@]}" || echo "could not install ${missing[*]}"; fi
 
 JOBS=$(nproc)
 cmake --preset default >/dev/null

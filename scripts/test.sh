@@ -14,7 +14,12 @@ FUZZ=${TWINROLL_FUZZ:-$SANITIZE}
 # No test runs the benchmarks: a small machine builds only what CTest runs.
 TARGETS=()
 [ "$SPARE" = 1 ] || TARGETS=(twinroll_ctest)
-if [ "$FUZZ" = 1 ]; then ./scripts/setup.sh --fuzz "${TARGETS[@]}"; else ./scripts/setup.sh "${TARGETS[@]}"; fi
+# The browser test (web.BrowserPlaysLevel1) builds the web preset and plays it in
+# headless chromium: TWINROLL_WEB=0 leaves emscripten and chromium uninstalled (it skips).
+OPTIONS=()
+[ "$FUZZ" = 1 ] && OPTIONS+=(--fuzz)
+[ "${TWINROLL_WEB:-1}" = 1 ] && OPTIONS+=(--web)
+./scripts/setup.sh "${OPTIONS[@]}" "${TARGETS[@]}"
 [ "$SPARE" = 1 ] || echo "benchmarks not built on $JOBS cores (cmake --build --preset default builds them)"
 [ "$SANITIZE" = 1 ] || echo "sanitizer build skipped on $JOBS cores (TWINROLL_SANITIZE=1 runs it)"
 
@@ -23,7 +28,8 @@ ctest --preset default -j "$JOBS"
 if [ "$SANITIZE" = 1 ]; then
   cmake --preset sanitize >/dev/null
   cmake --build --preset sanitize -j "$JOBS"
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize -j "$JOBS"
+  # The browser test builds its own web preset: once, in the default run, is enough.
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize -j "$JOBS" -LE web
 fi
 
 if [ "$FUZZ" = 1 ]; then

@@ -323,7 +323,8 @@ engine::Task GamePlayController::CharacterDie(CharacterController& character) {
 }
 
 bool GamePlayController::AwaitsRevive(const CharacterController& character) const {
-  return std::ranges::any_of(_awaitingRevive, [&](const auto& ball) { return ball.get() == &character; });
+  return std::any_of(_awaitingRevive.begin(), _awaitingRevive.end(),
+                     [&](const auto& ball) { return ball.get() == &character; });
 }
 
 // The lose screen's extra life brings back every ball that is down; with none

@@ -47,7 +47,9 @@ std::string MagneticController::FormatDuration(int64_t seconds) {
 }
 
 void MagneticController::ShowDuration(int64_t seconds) {
-  if (durationText) durationText->SetText(FormatDuration(seconds));
+  if (!durationText) return;
+  std::string shown = FormatDuration(seconds);  // short: within the string's own room
+  if (shown != durationText->text) durationText->SetText(std::move(shown));
 }
 
 void MagneticController::Fields(engine::data::FieldVisitor& f) {

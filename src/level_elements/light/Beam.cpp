@@ -16,8 +16,8 @@ engine::RaycastHit2D Cast(const engine::Component& from, engine::Vec2 origin, en
 
 void Draw(const engine::Ref<engine::LineRenderer>& line, const engine::Ref<engine::Transform>& end,
           const std::vector<engine::Vec3>& points) {
-  if (line) line->SetPositions(points);
-  if (end && !points.empty()) end->SetPosition(points.back());
+  if (engine::LineRenderer* l = line.get()) l->SetPositions(points);
+  if (engine::Transform* e = end.get(); e && !points.empty()) e->SetPosition(points.back());
 }
 
 }  // namespace beam

@@ -19,7 +19,7 @@ void Laser::Update() {
 
 void Laser::GetLaserPoint() {
   const engine::Vec3 start = startPoint->position();
-  _laserPoints = {start};
+  _laserPoints.assign(1, start);
   const engine::RaycastHit2D hit = beam::Cast(*this, start.xy(), _direction, _maxDistance, layerMask);
   if (!hit) {
     _laserPoints.push_back(beam::EndPoint(start.xy() + _direction * _maxDistance));
@@ -31,10 +31,11 @@ void Laser::GetLaserPoint() {
 }
 
 void Laser::ScrollTexture() {
-  if (!laserLine) return;
-  _distance = engine::Vec3::Distance(laserLine->GetPosition(1), laserLine->GetPosition(0));
-  laserLine->textureScale = {_distance / textureLengthScale, 1.0f};
-  laserLine->textureOffset.x -= engine().time().deltaTime() * textureScrollSpeed;
+  engine::LineRenderer* line = laserLine.get();  // looked up once: this runs for every laser each frame
+  if (!line) return;
+  _distance = engine::Vec3::Distance(line->GetPosition(1), line->GetPosition(0));
+  line->textureScale = {_distance / textureLengthScale, 1.0f};
+  line->textureOffset.x -= engine().time().deltaTime() * textureScrollSpeed;
 }
 
 void Laser::Fields(engine::data::FieldVisitor& f) {

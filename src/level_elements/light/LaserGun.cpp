@@ -20,7 +20,9 @@ void LaserGun::SetRange(float range) {
 }
 
 void LaserGun::UpdateDirection() {
-  if (laser && gun) laser->SetDirection(gun->TransformDirection({1.0f, 0.0f}));
+  Laser* beam = laser.get();
+  const engine::Transform* turret = gun.get();
+  if (beam && turret) beam->SetDirection(turret->TransformDirection({1.0f, 0.0f}));
 }
 
 void LaserGun::OnAngleChange() {

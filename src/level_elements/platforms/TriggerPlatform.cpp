@@ -46,7 +46,7 @@ bool TriggerPlatform::CinematicPending() const {
 
 int TriggerPlatform::SwitchesOn() const {
   return static_cast<int>(
-      std::ranges::count_if(switches, [](const engine::Ref<BaseSwitch>& s) { return s && s->IsOn(); }));
+      std::count_if(switches.begin(), switches.end(), [](const engine::Ref<BaseSwitch>& s) { return s && s->IsOn(); }));
 }
 
 void TriggerPlatform::RunPlain(bool forward) {

@@ -19,6 +19,10 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/sdl/Window.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/BrowserStorage.h"
+#endif
 
 namespace engine {
 namespace {
@@ -53,6 +57,11 @@ Application::Application(Settings settings, std::string startScene)
   if (!dataDir.empty()) AtomicFile::RemoveStaleTemps(dataDir);  // left by a run killed in mid-write
   PreferenceStore::UseDirectory(dataDir);
   UseCaches(dataDir);
+#ifdef __EMSCRIPTEN__
+  // The page owns the game's lifetime; saves go on to the page's IndexedDB.
+  engine_.canQuit = false;
+  web::BrowserStorage::SyncAfterEachWrite();
+#endif
   engine_.hooks().input.push_back([this] {
     if (window_) window_->PollEvents();
   });
@@ -146,30 +155,66 @@ int Application::RunHeadless() {
 int Application::RunWindow() {
   FramePacer pacer(Now());
   int framesRun = 0;
-  while (!window_->closeRequested() && !engine_.quitRequested() && !FrameLimitReached(framesRun)) {
-    const int due = pacer.FramesDue(Now());
-    if (due == 0) window_->PollEvents();  // the input hook only runs inside a frame
-    for (int i = 0; i < due && !window_->closeRequested() && !engine_.quitRequested() && !FrameLimitReached(framesRun);
-         ++i) {
-      // One picture per batch of catch-up frames.
-      renderThisFrame_ = i == due - 1 || FrameLimitReached(framesRun + 1);
-      ++framesRun;
-      if (!StepFrame()) return RunErrorScreen(engine_.scenes().lastError(), framesRun);
-    }
-    if (due > 0) pacer.Rendered(Now());
-    Sleep(pacer.SecondsToWait(Now(), engine_.time().targetFrameRate()));
+#ifdef __EMSCRIPTEN__
+  // The browser paces the passes with its animation frames instead of a sleep.
+  web::BrowserLoop::Run([this, pacer, framesRun]() mutable {
+    const bool open = WindowPass(pacer, framesRun);
+    return open ? lastPassFrames_ : -1;
+  });
+#endif
+  while (WindowPass(pacer, framesRun))
+    Sleep(errorScreen_ ? Time::kFrameStep : pacer.SecondsToWait(Now(), engine_.time().targetFrameRate()));
+  return exitCode_;
+}
+
+bool Application::WindowOpen(int framesRun) const {
+  return !window_->closeRequested() && !engine_.quitRequested() && !FrameLimitReached(framesRun);
+}
+
+bool Application::WindowPass(FramePacer& pacer, int& framesRun) {
+  lastPassFrames_ = 0;
+  if (errorScreen_) return ErrorScreenPass(framesRun);
+  if (!WindowOpen(framesRun)) {
+    exitCode_ = Finish(kExitOk);
+    return false;
   }
-  return Finish(kExitOk);
+  const int due = pacer.FramesDue(Now());
+  if (due == 0) window_->PollEvents();  // the input hook only runs inside a frame
+  for (int i = 0; i < due && WindowOpen(framesRun); ++i) {
+    // One picture per batch of catch-up frames.
+    renderThisFrame_ = i == due - 1 || FrameLimitReached(framesRun + 1);
+    ++framesRun;
+    ++lastPassFrames_;
+    if (!StepFrame()) {
+      ShowErrorScreen(engine_.scenes().lastError());
+      return ErrorScreenPass(framesRun);
+    }
+  }
+  if (due > 0) pacer.Rendered(Now());
+  return true;
 }
 
 int Application::RunErrorScreen(const std::string& message, int framesShown) {
-  const std::string text = "The game could not load its data:\n\n" + message + "\n\nClose the window to quit.";
-  while (!window_->closeRequested() && !FrameLimitReached(framesShown++)) {
-    window_->PollEvents();
-    window_->PresentMessage(text);
-    Sleep(Time::kFrameStep);
+  ShowErrorScreen(message);
+#ifdef __EMSCRIPTEN__
+  web::BrowserLoop::Run([this, framesShown]() mutable { return ErrorScreenPass(framesShown) ? 0 : -1; });
+#endif
+  while (ErrorScreenPass(framesShown)) Sleep(Time::kFrameStep);
+  return exitCode_;
+}
+
+void Application::ShowErrorScreen(const std::string& message) {
+  errorScreen_ = "The game could not load its data:\n\n" + message + "\n\nClose the window to quit.";
+}
+
+bool Application::ErrorScreenPass(int& framesShown) {
+  if (window_->closeRequested() || FrameLimitReached(framesShown++)) {
+    exitCode_ = kExitBadInput;
+    return false;
   }
-  return kExitBadInput;
+  window_->PollEvents();
+  window_->PresentMessage(*errorScreen_);
+  return true;
 }
 
 int Application::Finish(int exitCode) {

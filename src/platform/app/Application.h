@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/Engine.h"
@@ -11,6 +12,8 @@
 #include "platform/audio/AudioDevice.h"
 
 namespace engine {
+
+class FramePacer;
 
 namespace sdl {
 class Window;
@@ -56,6 +59,12 @@ class Application {
   int RunHeadless();
   int RunWindow();
   int RunErrorScreen(const std::string& message, int framesShown);
+  // One pass of the window's loop: the frames that are due, one picture (or the
+  // error screen once a load failed). False once the run is over, exitCode_ set.
+  bool WindowPass(FramePacer& pacer, int& framesRun);
+  bool WindowOpen(int framesRun) const;
+  void ShowErrorScreen(const std::string& message);
+  bool ErrorScreenPass(int& framesShown);
   bool OpenWindow();
   static void UseCaches(const std::filesystem::path& dataDir);
   bool FrameLimitReached(int framesRun) const;
@@ -72,6 +81,9 @@ class Application {
   std::unique_ptr<AudioDevice> audio_;
   std::string servicesError_;  // set when the services could not be made from the settings   // window mode only; closed before the window
   bool renderThisFrame_ = false;
+  int lastPassFrames_ = 0;                  // simulation frames of the last WindowPass
+  std::optional<std::string> errorScreen_;  // the message, once a load failed in a window
+  int exitCode_ = 0;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <map>
 #include <optional>
 #include <span>
@@ -11,6 +10,7 @@
 #include "platform/audio/ClipCache.h"
 #include "platform/audio/SynthOscillator.h"
 #include "platform/data/AssetDatabase.h"
+#include "platform/math/BitCast.h"
 
 namespace engine {
 
@@ -108,7 +108,7 @@ uint64_t ClipLibrary::KeyOf(const synth::SynthRecipe& recipe, std::string_view v
   key.Value(kClipFormat);
   key.Value(synth::kSampleRate);
   key.Text(recipe.name);
-  key.Value(std::bit_cast<uint32_t>(recipe.peak));
+  key.Value(BitCast<uint32_t>(recipe.peak));
   key.Value(recipe.loop);
   key.Value(recipe.samples);
   key.Text(version);

@@ -31,14 +31,22 @@ bool EventBase::AddPersistentCall(Object& target, std::string method, Argument a
   return true;
 }
 
-void EventBase::InvokePersistent(const Argument& eventArgument) const {
-  // By index, copying each call: a called method may change this list.
+void EventBase::InvokePersistent(const Argument& eventArgument, const bool& eventGone) const {
+  // By index, holding what each call needs: a called method may change this
+  // list, or free the event (eventGone). Only a string argument is copied.
   for (size_t i = 0; i < calls_.size(); ++i) {
-    const PersistentCall call = calls_[i];
-    Object* target = call.target.get();
-    if (!target || !call.bound) continue;
-    const bool usesOwn = call.bound->parameter != ArgType::None && ArgTypeOf(call.arg) == ArgType::None;
-    call.bound->invoke(*target, usesOwn ? eventArgument : call.arg);
+    const std::shared_ptr<const Method> bound = calls_[i].bound;
+    const Ref<Object> targetRef = calls_[i].target;
+    Object* target = targetRef.get();
+    if (!target || !bound) continue;
+    const bool usesOwn = bound->parameter != ArgType::None && ArgTypeOf(calls_[i].arg) == ArgType::None;
+    if (usesOwn || !std::holds_alternative<std::string>(calls_[i].arg)) {
+      bound->invoke(*target, usesOwn ? eventArgument : calls_[i].arg);
+    } else {
+      const Argument arg = calls_[i].arg;
+      bound->invoke(*target, arg);
+    }
+    if (eventGone) return;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/data/JsonParse.h"
 #include "platform/input/ControlBindings.h"
+#include "platform/math/FloatChars.h"
 #include "platform/input/InputState.h"
 
 namespace engine {
@@ -145,9 +146,9 @@ InputEvent ReadEvent(InputEventType type, LineFields& f) {
 // rather than 0.10000000149011612 and still reads back to the same float.
 double Tidy(float v) {
   char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, v);
+  const auto written = FloatToChars(text, text + sizeof text, v);
   double d = v;
-  std::from_chars(text, written.ptr, d);
+  FloatFromChars(text, written.ptr, d);
   return d;
 }
 

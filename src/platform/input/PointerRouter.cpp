@@ -59,13 +59,13 @@ IPointerTarget* PointerRouter::FindControl(std::string_view name) const {
 }
 
 IPointerTarget* PointerRouter::hoveredBy(int pointer) const {
-  auto it = tracks_.find(pointer);
-  return it == tracks_.end() ? nullptr : Lookup(it->second.hovered);
+  const Track* track = FindTrack(pointer);
+  return track ? Lookup(track->hovered) : nullptr;
 }
 
 IPointerTarget* PointerRouter::pressedBy(int pointer) const {
-  auto it = tracks_.find(pointer);
-  return it == tracks_.end() ? nullptr : Lookup(it->second.pressed);
+  const Track* track = FindTrack(pointer);
+  return track ? Lookup(track->pressed) : nullptr;
 }
 
 PointerEventData PointerRouter::Data(int pointer, const Track& track, Vec2 delta) const {
@@ -77,17 +77,24 @@ void PointerRouter::Send(TargetId id, Handler handler, const PointerEventData& d
 }
 
 PointerRouter::Track& PointerRouter::TrackAt(int pointer, Vec2 screen) {
-  auto [it, added] = tracks_.try_emplace(pointer);
-  if (added) it->second.screen = it->second.pressScreen = screen;
+  if (tracks_.capacity() == 0) tracks_.reserve(4);
+  auto it = std::lower_bound(tracks_.begin(), tracks_.end(), pointer,
+                             [](const auto& entry, int p) { return entry.first < p; });
+  if (it != tracks_.end() && it->first == pointer) return it->second;
+  it = tracks_.insert(it, {pointer, Track{}});
+  it->second.screen = it->second.pressScreen = screen;
   return it->second;
 }
 
 // State first, calls after: a target that reacts by moving or unregistering
 // something sees the router as it now is. Every call may change the tracks, so
 // each step finds its pointer again.
-PointerRouter::Track* PointerRouter::Find(int pointer) {
-  auto it = tracks_.find(pointer);
-  return it == tracks_.end() ? nullptr : &it->second;
+PointerRouter::Track* PointerRouter::Find(int pointer) { return const_cast<Track*>(FindTrack(pointer)); }
+
+const PointerRouter::Track* PointerRouter::FindTrack(int pointer) const {
+  const auto it = std::lower_bound(tracks_.begin(), tracks_.end(), pointer,
+                                   [](const auto& entry, int p) { return entry.first < p; });
+  return it != tracks_.end() && it->first == pointer ? &it->second : nullptr;
 }
 
 void PointerRouter::Hover(int pointer, TargetId id) {
@@ -154,7 +161,7 @@ void PointerRouter::Up(int pointer, Vec2 screen, bool hovers) {
   track = Find(pointer);
   if (!track || (hovers && !track->pinned)) return;
   const TargetId hovered = track->hovered;
-  tracks_.erase(pointer);
+  std::erase_if(tracks_, [pointer](const auto& entry) { return entry.first == pointer; });
   Send(hovered, &IPointerTarget::OnPointerExit, data);
 }
 
@@ -176,10 +183,12 @@ void PointerRouter::Transfer(int pointer, IPointerTarget& target) {
 }
 
 void PointerRouter::Refresh() {
-  std::vector<std::pair<int, Vec2>> idle;
+  std::vector<std::pair<int, Vec2>> idle = std::move(idle_);  // taken: a target may refresh again
+  idle.clear();
   for (const auto& [pointer, track] : tracks_)
     if (!track.pinned) idle.emplace_back(pointer, track.screen);
   for (const auto& [pointer, screen] : idle) Hover(pointer, IdAt(screen));
+  idle_ = std::move(idle);
 }
 
 }  // namespace engine

@@ -59,7 +59,7 @@ class PointerRouter {
 
   IPointerTarget* hoveredBy(int pointer) const;
   IPointerTarget* pressedBy(int pointer) const;
-  bool tracks(int pointer) const { return tracks_.contains(pointer); }
+  bool tracks(int pointer) const { return FindTrack(pointer) != nullptr; }
 
  private:
   using TargetId = uint64_t;  // 0: none
@@ -84,12 +84,15 @@ class PointerRouter {
   PointerEventData Data(int pointer, const Track& track, Vec2 delta) const;
   Track& TrackAt(int pointer, Vec2 screen);
   Track* Find(int pointer);
+  const Track* FindTrack(int pointer) const;
   void Hover(int pointer, TargetId id);
   void Press(int pointer);
   void Send(TargetId id, Handler handler, const PointerEventData& data) const;
 
   std::vector<Entry> entries_;  // in registration order
-  std::map<int, Track> tracks_;
+  // By pointer; a list, kept with its room: a press and release allocate nothing.
+  std::vector<std::pair<int, Track>> tracks_;
+  std::vector<std::pair<int, Vec2>> idle_;  // Refresh's, kept with its room
   TargetId nextId_ = 1;
   Projection projection_;
 };

@@ -22,6 +22,11 @@ class HandlePool {
  public:
   // A fresh handle; its slot is new when slot == size() - 1 after the call.
   Handle Acquire();
+  // Room for n slots, made before the first frames that need them.
+  void Reserve(size_t n) {
+    slots_.reserve(n);
+    free_.reserve(n);
+  }
   bool Live(Handle handle) const;
   // Ends a live handle and frees its slot for reuse. A stale handle changes nothing (false).
   bool Release(Handle handle);

@@ -194,8 +194,10 @@ void Scene::DestroyNow(Component& c) {
 void Scene::FlushDestroys() {
   if (destroyQueue_.empty()) return;
   // Callbacks first, while every object is still whole; they may destroy more.
+  // The batch and the queue trade their room: a frame that destroys something allocates nothing.
+  std::vector<Ref<Object>> batch = std::move(destroyBatch_);
   while (!destroyQueue_.empty()) {
-    std::vector<Ref<Object>> batch;
+    batch.clear();
     batch.swap(destroyQueue_);
     for (const Ref<Object>& ref : batch) {
       Object* target = ref.get();
@@ -210,6 +212,8 @@ void Scene::FlushDestroys() {
       }
     }
   }
+  batch.clear();
+  destroyBatch_ = std::move(batch);
   std::erase_if(behaviours_, [](Component* c) { return c->IsDestroying(); });
   for (PassList* list : {&fixedUpdates_, &updates_, &lateUpdates_})
     if (std::erase_if(list->items, [](Component* c) { return c->IsDestroying(); }) > 0) ++list->changes;

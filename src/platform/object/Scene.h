@@ -105,6 +105,7 @@ class Scene {
   uint64_t startsScannedAt_ = 0;
   std::vector<Ref<GameObject>> pendingWake_;
   std::vector<Ref<Object>> destroyQueue_;
+  std::vector<Ref<Object>> destroyBatch_;  // FlushDestroys's, kept with its room
   int constructionDepth_ = 0;
 };
 

@@ -41,7 +41,6 @@ struct PhysicsMaterial2D {
 class Collider2D : public Component {
  public:
   ~Collider2D() override;
-
   const Collider2D* AsCollider2D() const override { return this; }
 
   Vec2 offset() const { return offset_; }

@@ -191,16 +191,17 @@ void Rigidbody2D::SyncBeforeStep(float step, bool paused) {
   const Transform& t = gameObject().transform();
   const uint64_t stamp = t.chainStamp();
   if (stamp == syncedStamp_) return;
+  // A kinematic body carrying riders parented to it moves as a static one does:
+  // the riders are teleported along through the hierarchy, so it must be where
+  // they are when the step starts, or its drive would lift them a second time.
+  const bool kinematic = bodyType_ == RigidbodyType2D::Kinematic && !CarriesRiders();
+  // Left for the step, which drives it there: the pose is read only then.
+  if (kinematic && step <= 0.0f && !paused) return;
   const detail::Pose now = detail::ReadPose(t);
   if (now.position == syncedPosition_ && now.rotation == syncedRotation_) {
     syncedStamp_ = stamp;
     return;
   }
-  // A kinematic body carrying riders parented to it moves as a static one does:
-  // the riders are teleported along through the hierarchy, so it must be where
-  // they are when the step starts, or its drive would lift them a second time.
-  const bool kinematic = bodyType_ == RigidbodyType2D::Kinematic && !CarriesRiders();
-  if (kinematic && step <= 0.0f && !paused) return;  // left for the step, which drives it there
   syncedPosition_ = now.position;
   syncedRotation_ = now.rotation;
   syncedStamp_ = stamp;

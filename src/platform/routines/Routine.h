@@ -1,10 +1,10 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <utility>
 
 #include "platform/object/Ref.h"
 #include "platform/routines/RoutineWait.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/tasks/OwnerArgument.h"
 
 namespace engine {
@@ -30,8 +30,8 @@ class Routine {
     explicit promise_type(Self&& self, Rest&&...) noexcept : self_(static_cast<GameObject&>(self)) {}
 
     Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() const noexcept { return {}; }
-    std::suspend_always final_suspend() const noexcept { return {}; }
+    SuspendAlways initial_suspend() const noexcept { return {}; }
+    SuspendAlways final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     // Game code throws nothing; an exception that does escape is a bug, not a result.
     void unhandled_exception() const noexcept { std::terminate(); }
@@ -46,7 +46,7 @@ class Routine {
     Ref<Object> self_;
     RoutineWait wait_ = RoutineWait::NextFrame();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = CoroutineHandle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept {

@@ -160,7 +160,7 @@ bool RoutineScheduler::WaitOver(Entry& entry, const Time& time) {
 }
 
 void RoutineScheduler::Step(uint32_t slot, const Time& time) {
-  const Routine::Handle frame = entries_[slot].frame;
+  Routine::Handle frame = entries_[slot].frame;  // not const: libc++ 14 resumes through a non-const handle only
   entries_[slot].running = true;
   frame.resume();
   Entry& entry = entries_[slot];  // re-read: the step may have run routines and grown the list
@@ -176,7 +176,7 @@ void RoutineScheduler::Step(uint32_t slot, const Time& time) {
 
 void RoutineScheduler::End(uint32_t slot) {
   Entry& entry = entries_[slot];
-  const Routine::Handle frame = std::exchange(entry.frame, {});
+  Routine::Handle frame = std::exchange(entry.frame, {});
   entry.owner.Reset();
   entry.object.Reset();
   entry.tag.clear();

@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "platform/tasks/Coroutine.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ class RoutineWait {
 
   bool await_ready() const noexcept { return false; }
   template <class Promise>
-  void await_suspend(std::coroutine_handle<Promise> routine) const noexcept {
+  void await_suspend(CoroutineHandle<Promise> routine) const noexcept {
     routine.promise().SetWait(*this);
   }
   void await_resume() const noexcept {}

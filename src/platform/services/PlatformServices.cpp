@@ -2,49 +2,23 @@
 
 #include "platform/app/Engine.h"
 #include "platform/services/AdOverlayView.h"
-#include "platform/services/FixedReachability.h"
 #include "platform/services/HttpRemoteConfig.h"
 #include "platform/services/LocalMessaging.h"
 #include "platform/services/SystemClock.h"
-#include "platform/services/curl/CurlHttpClient.h"
-#include "platform/services/InterfaceReachability.h"
 #include "platform/services/LocalNotificationService.h"
 #include "platform/services/LocalReviewClient.h"
-#include "platform/services/LogNotificationPresenter.h"
 #include "platform/services/LocalReviewService.h"
-#include "platform/services/LogUrlOpener.h"
 #include "platform/services/MainThreadDispatcher.h"
 #include "platform/services/ReviewSheetView.h"
-#include "platform/services/WorkerThread.h"
-#include "platform/services/dbus/DbusNotificationPresenter.h"
-#include "platform/services/sdl/SdlUrlOpener.h"
+#include "platform/services/ServiceBackends.h"
 
 namespace engine {
 namespace {
-
-std::unique_ptr<IReachability> DefaultReachability(bool offline) {
-  if (offline) return std::make_unique<FixedReachability>(false);
-  return std::make_unique<InterfaceReachability>();
-}
-
-std::unique_ptr<IUrlOpener> DefaultUrlOpener(bool quiet) {
-  if (quiet) return std::make_unique<LogUrlOpener>();
-  return std::make_unique<sdl::SdlUrlOpener>();
-}
-
-std::unique_ptr<INotificationPresenter> DefaultPresenter(bool headless) {
-  if (headless) return std::make_unique<LogNotificationPresenter>();
-  return std::make_unique<dbus::DbusNotificationPresenter>("Twinroll");
-}
 
 // Settings were checked by FromSettings; options made in code fall back to the defaults.
 StoreListing ListingOf(const PlatformServicesOptions& options) {
   std::string error;
   return StoreListing::Make(options.storeHost, options.packageId, error).value_or(StoreListing::Default());
-}
-
-HttpRemoteConfig::ClientFactory DefaultHttpClients() {
-  return [] { return std::make_unique<curl::CurlHttpClient>(); };
 }
 
 }  // namespace
@@ -53,24 +27,24 @@ PlatformServices::PlatformServices(PlatformServicesOptions options)
     : dispatcher_(std::make_shared<MainThreadDispatcher>()),
       systemClock_(options.clock ? nullptr : std::make_unique<SystemClock>()),
       clock_(options.clock ? *options.clock : *systemClock_),
-      reachability_(options.reachability ? std::move(options.reachability) : DefaultReachability(options.offline)),
+      reachability_(options.reachability ? std::move(options.reachability) : ServiceBackends::Reachability(options.offline)),
       urlOpener_(options.urlOpener ? std::move(options.urlOpener)
-                                   : DefaultUrlOpener(options.offline || options.headless)),
+                                   : ServiceBackends::UrlOpener(options.offline || options.headless)),
       storeListing_(ListingOf(options)),
       review_(std::make_shared<LocalReviewService>(*reachability_, *dispatcher_,
                                                    LocalReviewService::Options{.showSheet = !options.headless})),
       ads_(std::make_shared<LocalAdNetwork>(
           options.EffectiveAdMode(),
-          options.adWorker ? std::move(options.adWorker) : std::make_unique<WorkerThread>("twinroll-ads"),
+          options.adWorker ? std::move(options.adWorker) : ServiceBackends::AdWorker(),
           options.adTimings)),
       remoteConfig_(std::make_unique<HttpRemoteConfig>(
           HttpRemoteConfig::Options{options.remoteConfigUrl, options.offline, options.remoteConfigLimits},
-          options.httpClients ? std::move(options.httpClients) : DefaultHttpClients(), dispatcher_, clock_)),
+          options.httpClients ? std::move(options.httpClients) : ServiceBackends::HttpClients(), dispatcher_, clock_)),
       messaging_(std::make_unique<LocalMessaging>(options.dataDir, dispatcher_)),
       waitForFetches_(options.headless),
       notifications_(std::make_unique<LocalNotificationService>(
           options.notificationFile, options.notificationPresenter ? std::move(options.notificationPresenter)
-                                                                  : DefaultPresenter(options.headless))) {}
+                                                                  : ServiceBackends::Presenter(options.headless))) {}
 
 PlatformServices::~PlatformServices() {
   ads_.reset();  // joins the ads thread, whose handlers post here

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+AtomicFile::WriteListener writeListener = nullptr;
+
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t n = ::write(fd, data.data(), data.size());
@@ -96,8 +98,11 @@ bool AtomicFile::Write(const fs::path& path, std::string_view contents) {
     return false;
   }
   SyncDirectory(path.parent_path());
+  if (writeListener) writeListener();
   return true;
 }
+
+void AtomicFile::SetWriteListener(WriteListener listener) { writeListener = listener; }
 
 std::optional<std::string> AtomicFile::Read(const fs::path& path, std::string& error, std::uintmax_t maxBytes) {
   // Non-blocking: opening a FIFO must not wait for a writer.

@@ -33,6 +33,11 @@ class AtomicFile {
   // links among them are removed, never followed. Returns how many went.
   static int RemoveStaleTemps(const std::filesystem::path& directory);
   static bool IsTemp(const std::filesystem::path& path);
+
+  // Called after every Write that succeeded: where files live in memory (a
+  // browser page), the listener copies them on to lasting storage. Null: none.
+  using WriteListener = void (*)();
+  static void SetWriteListener(WriteListener listener);
 };
 
 }  // namespace engine

@@ -39,7 +39,9 @@ class DateTime {
   DateTime operator+(Duration d) const { return DateTime(sinceMin_ + d); }
   DateTime operator-(Duration d) const { return DateTime(sinceMin_ - d); }
   Duration operator-(const DateTime& other) const { return sinceMin_ - other.sinceMin_; }
-  auto operator<=>(const DateTime&) const = default;
+  bool operator==(const DateTime&) const = default;
+  // By count: the web build's libc++ (14) has no <=> for durations.
+  auto operator<=>(const DateTime& other) const { return sinceMin_.count() <=> other.sinceMin_.count(); }
 
   // A duration as a fraction of hours or of days.
   static double TotalHours(Duration d) { return std::chrono::duration<double, std::ratio<3600>>(d).count(); }

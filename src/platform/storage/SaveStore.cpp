@@ -98,7 +98,10 @@ SaveStore::~SaveStore() = default;
 fs::path SaveStore::backupFile() const { return file_.empty() ? fs::path() : WithSuffix(file_, kBackupSuffix); }
 
 bool SaveStore::HasKey(std::string_view key) {
-  if (file_.empty()) return memory_.contains(key);
+  if (file_.empty()) {
+    TakeStaged();
+    return memory_.contains(key);
+  }
   WaitIdle();
   for (const fs::path& path : {file_, backupFile()})
     if (const auto document = ReadDocument(path); document && document->contains(key)) return true;
@@ -119,13 +122,29 @@ bool SaveStore::dirty() const { return writer_ && writer_->dirty(); }
 
 int64_t SaveStore::writeCount() const { return writer_ ? writer_->writeCount() : 0; }
 
-void SaveStore::SaveFields(std::string_view key, const Fields& fields) {
-  Json value = JsonRecordWriter::Write(fields);
+SaveStore::Json SaveStore::WriteFields(const Fields& fields) { return JsonRecordWriter::Write(fields); }
+
+SaveStore::StagedRecord& SaveStore::StagedFor(std::string_view key) {
+  for (const auto& staged : staged_)
+    if (staged->key == key) return *staged;
+  staged_.push_back(std::make_unique<StagedRecord>(StagedRecord{std::string(key), nullptr, false}));
+  return *staged_.back();
+}
+
+void SaveStore::Staged(StagedRecord& staged) {
   ++saveCount_;
   if (writer_)
-    writer_->Stage(std::string(key), std::move(value));
+    writer_->Stage(staged.key, *staged.snapshot);
   else
-    memory_[std::string(key)] = std::move(value);
+    staged.unread = true;
+}
+
+void SaveStore::TakeStaged() {
+  for (const auto& staged : staged_) {
+    if (!staged->unread) continue;
+    memory_[staged->key] = staged->snapshot->ToJson();
+    staged->unread = false;
+  }
 }
 
 // On the writer's thread: the file as it is now, the records written over it.
@@ -191,6 +210,7 @@ SaveStore::Reading SaveStore::Examine(const fs::path& path, std::string_view key
 bool SaveStore::LoadFields(std::string_view key, const Fields& fields, const std::function<void()>& reset) {
   reset();
   if (file_.empty()) {
+    TakeStaged();
     if (!memory_.contains(key)) return false;
     JsonRecordReader::ReadEach(memory_.at(std::string(key)), key, fields);
     return true;

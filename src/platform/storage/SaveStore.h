@@ -9,14 +9,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/RecordVisitor.h"
+#include "platform/storage/SaveWriter.h"
 
 namespace engine {
 
 class IClock;
 class SaveDisk;
-class SaveWriter;
 
 // The key-value save store: records by key, all kept in one JSON file of the
 // data directory (save.json), with a mirror copy beside it (save.json.bak).
@@ -61,11 +62,21 @@ class SaveStore {
   bool HasKey(std::string_view key);
 
   // Stages the record under key, the other keys kept; it reaches the files
-  // on a later Tick or Flush. Serialized now: later changes to record are not
-  // part of this save.
+  // on a later Tick or Flush. Copied now (into the key's own copy, reused from
+  // one save to the next, so a frame's save allocates nothing once the record
+  // has its size): later changes to record are not part of this save. The
+  // copy is turned into JSON on the writer's thread, or at Load in memory.
   template <SavedRecord T>
   void Save(std::string_view key, T& record) {
-    SaveFields(key, [&record](RecordVisitor& f) { record.Fields(f); });
+    StagedRecord& staged = StagedFor(key);
+    auto* held = dynamic_cast<RecordSnapshot<T>*>(staged.snapshot.get());
+    if (!held) {
+      auto made = std::make_unique<RecordSnapshot<T>>();
+      held = made.get();
+      staged.snapshot = std::move(made);
+    }
+    held->record = record;
+    Staged(staged);
   }
 
   // The frame's calls. Tick (now: seconds, any steady origin) writes what is
@@ -106,7 +117,29 @@ class SaveStore {
   using Fields = std::function<void(RecordVisitor&)>;
   struct Reading;
 
-  void SaveFields(std::string_view key, const Fields& fields);
+  // The newest save of a key, as the record itself: copied into on each save
+  // (strings and lists keep their room), turned into JSON only off the frame.
+  using Snapshot = SaveWriter::Record;
+  template <SavedRecord T>
+  struct RecordSnapshot final : Snapshot {
+    T record;
+    Json ToJson() override {
+      return WriteFields([this](RecordVisitor& f) { record.Fields(f); });
+    }
+    std::shared_ptr<Snapshot> Copy() const override { return std::make_shared<RecordSnapshot>(*this); }
+  };
+  struct StagedRecord {
+    std::string key;
+    std::unique_ptr<Snapshot> snapshot;
+    bool unread = false;  // in memory: saved since memory_ last took it
+  };
+
+  static Json WriteFields(const Fields& fields);
+  // The key's entry, made on its first save.
+  StagedRecord& StagedFor(std::string_view key);
+  void Staged(StagedRecord& staged);
+  // In memory: the records saved since, into memory_.
+  void TakeStaged();
   bool WriteRecords(const Json& records);
   bool LoadFields(std::string_view key, const Fields& fields, const std::function<void()>& reset);
   Reading Examine(const std::filesystem::path& path, std::string_view key) const;
@@ -124,6 +157,7 @@ class SaveStore {
   mutable std::mutex logMutex_;    // the writer reports from its thread
   Json memory_ = Json::object();   // the records of a store in memory
   int64_t saveCount_ = 0;
+  std::vector<std::unique_ptr<StagedRecord>> staged_;  // one per key saved (few: a list); the writer points at them
   std::unique_ptr<SaveWriter> writer_;  // last: its thread uses all of the above; null in memory
 };
 

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/services/ManualWorker.h"
+#else
 #include "platform/services/WorkerThread.h"
+#endif
 
 namespace engine {
 
@@ -23,8 +27,29 @@ SaveWriter::SaveWriter(WriteJob write, Report report, std::string fileName)
 
 SaveWriter::~SaveWriter() { WaitIdle(); }
 
-void SaveWriter::Stage(const std::string& key, nlohmann::ordered_json record) {
-  unwritten_[key] = std::move(record);
+class SaveWriter::JsonRecord final : public Record {
+ public:
+  nlohmann::ordered_json value;
+  nlohmann::ordered_json ToJson() override { return value; }
+  std::shared_ptr<Record> Copy() const override { return std::make_shared<JsonRecord>(*this); }
+};
+
+void SaveWriter::Stage(std::string_view key, nlohmann::ordered_json record) {
+  auto it = std::find_if(owned_.begin(), owned_.end(), [key](const auto& o) { return o.first == key; });
+  if (it == owned_.end()) {
+    owned_.emplace_back(std::string(key), std::make_unique<JsonRecord>());
+    it = owned_.end() - 1;
+  }
+  it->second->value = std::move(record);
+  Stage(key, *it->second);
+}
+
+void SaveWriter::Stage(std::string_view key, const Record& newest) {
+  const auto it = std::find_if(unwritten_.begin(), unwritten_.end(), [key](const auto& u) { return u.first == key; });
+  if (it == unwritten_.end())
+    unwritten_.emplace_back(std::string(key), &newest);
+  else
+    it->second = &newest;
   dirty_ = true;
 }
 
@@ -59,13 +84,25 @@ int64_t SaveWriter::writeCount() {
 // Each hand-over carries every record not yet known on disk, so the newest one
 // alone decides what the file holds: writes in order, the last one wins.
 void SaveWriter::HandOver() {
+#ifdef __EMSCRIPTEN__
+  if (!thread_) thread_ = std::make_unique<ManualWorker>();
+#else
   if (!thread_) thread_ = std::make_unique<WorkerThread>("twinroll-saves");
+#endif
   const uint64_t number = ++handedOver_;
-  thread_->Post([write = write_, shared = shared_, records = unwritten_, number] {
+  Copies copies;
+  copies.reserve(unwritten_.size());
+  for (const auto& [key, newest] : unwritten_) copies.emplace_back(key, newest->Copy());
+  thread_->Post([write = write_, shared = shared_, copies = std::move(copies), number] {
+    Records records = Records::object();
+    for (const auto& [key, copy] : copies) records[key] = copy->ToJson();
     const bool ok = write(records);
     const std::lock_guard lock(shared->mutex);
     shared->ends.push_back({number, ok});
   });
+#ifdef __EMSCRIPTEN__
+  thread_->WaitIdle();
+#endif
   dirty_ = false;
   due_ = std::max(due_, now_ + kInterval);
 }
@@ -85,7 +122,7 @@ void SaveWriter::Collect() {
 
 void SaveWriter::Ended(bool ok) {
   if (ok) {
-    if (!dirty_) unwritten_ = Records::object();
+    if (!dirty_) unwritten_.clear();  // kept with its room
     if (failing_) report_(fileName_ + " written again");
     failing_ = false;
     retryIn_ = kFirstRetry;

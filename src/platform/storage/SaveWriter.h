@@ -6,23 +6,36 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
-class WorkerThread;
+class IWorker;
 
 // Takes a store's saves off the frame. The frame stages records (the newest
-// value of each key wins); a staged record is handed to a thread of its own at
-// most once an interval, or at once on Flush, and written there in the order
-// handed. The frame never waits on the disk, save in WaitIdle.
+// value of each key wins); a staged record is copied and handed to a thread of
+// its own at most once an interval, or at once on Flush, and turned into text
+// and written there in the order handed. The frame never waits on the disk,
+// save in WaitIdle, and a save between hand-overs allocates nothing.
 //
 // A failed write keeps every record it held staged and is tried again after a
 // back-off that doubles up to a limit; the first failure of a run and the
 // write that ends it are reported once each. Not thread-safe: every call comes
-// from the one thread that saves.
+// from the one thread that saves. A browser page has no threads: there each
+// hand-over is written at once, on the frame.
 class SaveWriter {
  public:
   using Records = nlohmann::ordered_json;  // an object: key -> record
+  // A saved record as its store keeps it: copied at hand-over, turned into
+  // JSON on the writer's thread.
+  class Record {
+   public:
+    virtual ~Record() = default;
+    virtual nlohmann::ordered_json ToJson() = 0;
+    virtual std::shared_ptr<Record> Copy() const = 0;
+  };
   // Writes the records, every other key of the file kept; false on failure.
   // Runs on the writer's thread.
   using WriteJob = std::function<bool(const Records&)>;
@@ -38,7 +51,12 @@ class SaveWriter {
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
 
-  void Stage(const std::string& key, nlohmann::ordered_json record);
+  // newest is the store's, non-owning: it must stay until the writer ends
+  // and hold the key's newest save whenever Tick, Flush or WaitIdle run.
+  // A save that stages the same record again allocates nothing.
+  void Stage(std::string_view key, const Record& newest);
+  // The record as JSON, kept by the writer.
+  void Stage(std::string_view key, nlohmann::ordered_json record);
   // Once a frame: hands the staged records over when the interval (or the
   // back-off after a failure) has passed. now: seconds, any steady origin.
   void Tick(double now);
@@ -62,7 +80,11 @@ class SaveWriter {
   WriteJob write_;
   Report report_;
   std::string fileName_;
-  Records unwritten_ = Records::object();  // every record staged and not yet known on disk
+  class JsonRecord;
+  using Copies = std::vector<std::pair<std::string, std::shared_ptr<Record>>>;
+
+  std::vector<std::pair<std::string, const Record*>> unwritten_;  // staged and not yet known on disk
+  std::vector<std::pair<std::string, std::unique_ptr<JsonRecord>>> owned_;  // what Stage(key, json) keeps
   bool dirty_ = false;
   double now_ = 0.0;
   double due_ = 0.0;  // no hand-over before this (Tick)
@@ -71,7 +93,7 @@ class SaveWriter {
   uint64_t handedOver_ = 0;  // the number of the last hand-over
   int64_t writes_ = 0;
   std::shared_ptr<Shared> shared_;  // what the writer's thread reports back
-  std::unique_ptr<WorkerThread> thread_;  // last: made on the first hand-over, joined first
+  std::unique_ptr<IWorker> thread_;  // last: made on the first hand-over, joined first
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-#include <coroutine>
 #include <utility>
+
+#include "platform/tasks/Coroutine.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ class TaskPromise;
 class Task {
  public:
   using promise_type = TaskPromise;
-  using Handle = std::coroutine_handle<TaskPromise>;
+  using Handle = CoroutineHandle<TaskPromise>;
   class Awaiter;
 
   Task(Task&& other) noexcept;

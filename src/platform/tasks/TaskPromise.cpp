@@ -45,14 +45,14 @@ TaskPromise::~TaskPromise() {
 }
 
 Task TaskPromise::get_return_object() noexcept {
-  return Task(std::coroutine_handle<TaskPromise>::from_promise(*this));
+  return Task(CoroutineHandle<TaskPromise>::from_promise(*this));
 }
 
-std::coroutine_handle<> TaskPromise::FinalAwaiter::await_suspend(std::coroutine_handle<TaskPromise> self) noexcept {
+CoroutineHandle<> TaskPromise::FinalAwaiter::await_suspend(CoroutineHandle<TaskPromise> self) noexcept {
   TaskPromise& promise = self.promise();
   if (promise.parent_) return promise.parent_;  // the parent's awaiter frees this frame
   if (!promise.task_) self.destroy();           // nobody holds it
-  return std::noop_coroutine();
+  return NoopCoroutine();
 }
 
 bool TaskPromise::OwnerAlive() const {

@@ -1,9 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <cstddef>
 #include <exception>
 
 #include "platform/object/Ref.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/tasks/OwnerArgument.h"
 #include "platform/tasks/Task.h"
 
@@ -43,7 +43,7 @@ class TaskPromise {
   class FinalAwaiter {
    public:
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<TaskPromise> self) noexcept;
+    CoroutineHandle<> await_suspend(CoroutineHandle<TaskPromise> self) noexcept;
     void await_resume() const noexcept {}
   };
 
@@ -53,7 +53,7 @@ class TaskPromise {
   static void operator delete(void* frame, std::size_t size) noexcept;
 
   Task get_return_object() noexcept;
-  std::suspend_never initial_suspend() const noexcept { return {}; }
+  SuspendNever initial_suspend() const noexcept { return {}; }
   FinalAwaiter final_suspend() const noexcept { return {}; }
   void return_void() const noexcept {}
   // Game code throws nothing; an exception that does escape is a bug, not a result.
@@ -63,7 +63,7 @@ class TaskPromise {
   // Gone from the moment its owner is marked for destruction, so no code runs in
   // the owner's last frame.
   bool OwnerAlive() const;
-  std::coroutine_handle<TaskPromise> awaitingParent() const { return parent_; }
+  CoroutineHandle<TaskPromise> awaitingParent() const { return parent_; }
 
  private:
   friend class Task;
@@ -72,7 +72,7 @@ class TaskPromise {
 
   Ref<Object> owner_;
   Engine* engine_ = nullptr;  // non-owning: the engine's scheduler destroys every frame before the engine goes
-  std::coroutine_handle<TaskPromise> parent_;  // the task awaiting this one, if any
+  CoroutineHandle<TaskPromise> parent_;  // the task awaiting this one, if any
   Task* task_ = nullptr;  // non-owning: the Task object holding this frame; null once dropped
 };
 

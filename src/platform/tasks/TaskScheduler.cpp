@@ -107,6 +107,7 @@ TaskScheduler::SlotId TaskScheduler::Park(Leaf leaf) {
 // sound of a level then grows nothing.
 TaskScheduler::TaskScheduler() {
   slots_.reserve(kInitialSlots);
+  handles_.Reserve(kInitialSlots);
   ReserveLists(kInitialSlots);
 }
 
@@ -141,7 +142,7 @@ bool TaskScheduler::Live(SlotId id) const {
 
 void TaskScheduler::Resume(SlotId id) {
   if (!Live(id)) return;
-  const Leaf leaf = Unpark(id);
+  Leaf leaf = Unpark(id);  // not const: libc++ 14 resumes through a non-const handle only
   if (ChainAlive(leaf))
     leaf.resume();
   else

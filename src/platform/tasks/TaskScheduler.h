@@ -1,5 +1,4 @@
 #pragma once
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "platform/object/HandlePool.h"
+#include "platform/tasks/Coroutine.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ class TaskScheduler {
 
  private:
   friend class TaskWait;
-  using Leaf = std::coroutine_handle<TaskPromise>;
+  using Leaf = CoroutineHandle<TaskPromise>;
   using SlotId = Handle;  // a parked task; stale entries in the queues read as not live
   struct Latch;
   struct Slot {

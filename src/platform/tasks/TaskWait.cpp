@@ -21,7 +21,7 @@ bool TaskWait::await_ready() const noexcept {
   return false;
 }
 
-bool TaskWait::await_suspend(std::coroutine_handle<TaskPromise> task) {
+bool TaskWait::await_suspend(CoroutineHandle<TaskPromise> task) {
   return task.promise().engine().tasks().Suspend(*this, task);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-#include <coroutine>
 #include <functional>
+
+#include "platform/tasks/Coroutine.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ class TaskWait {
   using Starter = std::function<void(std::function<void()> done)>;
 
   bool await_ready() const noexcept;
-  bool await_suspend(std::coroutine_handle<TaskPromise> task);
+  bool await_suspend(CoroutineHandle<TaskPromise> task);
   void await_resume() const noexcept {}
 
  private:

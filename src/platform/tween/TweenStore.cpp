@@ -4,6 +4,13 @@
 
 namespace engine {
 
+TweenStore::TweenStore() {
+  chunks_.reserve(8);
+  chunks_.push_back(std::make_unique<Chunk>());
+  handles_.Reserve(kChunkSize);
+  for (std::vector<uint32_t>* list : {&pending_, &batch_, &unlisted_, &order_}) list->reserve(kChunkSize);
+}
+
 uint32_t TweenStore::Acquire() {
   const uint32_t slot = handles_.Acquire().slot;
   if (slot == chunks_.size() * kChunkSize) chunks_.push_back(std::make_unique<Chunk>());

@@ -16,7 +16,8 @@ namespace engine {
 // reusable at the start of the next pass.
 class TweenStore {
  public:
-  TweenStore() = default;
+  // With its first chunk and room for its tweens: a level's first tweens grow nothing.
+  TweenStore();
   TweenStore(const TweenStore&) = delete;
   TweenStore& operator=(const TweenStore&) = delete;
 

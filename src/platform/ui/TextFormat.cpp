@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/math/FloatChars.h"
+
 namespace engine::ui {
 namespace {
 
@@ -18,7 +20,7 @@ std::optional<int> Digits(std::string_view s) {
 template <class T>
 std::string Shortest(T value) {
   char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto [end, ec] = FloatToChars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
@@ -47,7 +49,7 @@ std::string ZeroPadded(const TextFormat::Arg& arg, int width) {
 std::string Fixed(const TextFormat::Arg& arg, int decimals) {
   char buffer[64];
   const auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, AsNumber(arg), std::chars_format::fixed, decimals);
+      FixedToChars(buffer, buffer + sizeof buffer, AsNumber(arg), decimals);
   return ec == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
@@ -70,8 +72,7 @@ std::optional<std::string> Fill(std::string_view body, std::span<const TextForma
 }  // namespace
 
 std::string TextFormat::Format(std::string_view pattern, std::span<const Arg> args) {
-  std::string out;
-  out.reserve(pattern.size() + 8);
+  std::string out;  // not reserved: a short label stays in the string's own room
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
     const bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -23,7 +24,7 @@ class TextFormat {
 
   template <class... A>
   static std::string Of(std::string_view pattern, const A&... args) {
-    const std::vector<Arg> list{ToArg(args)...};
+    const std::array<Arg, sizeof...(A)> list{ToArg(args)...};  // on the stack: a label a frame allocates nothing
     return Format(pattern, list);
   }
 

@@ -115,6 +115,75 @@ TEST_F(DataEvent, ListenersAddedDuringInvokeWaitForTheNextAndRemoveAllKeepsPersi
   EXPECT_EQ(Log(), (std::vector<std::string>{"a.SetCount 2"}));
 }
 
+// Listeners run in place: what one does to the list while the event runs.
+TEST_F(DataEvent, AListenerThatClearsTheListStillLetsThisCallFinishAndTheNextRunsNone) {
+  engine::Event<int> e;
+  e.AddListener([&e](int v) {
+    Log().push_back("clears " + std::to_string(v));
+    e.RemoveAllListeners();  // itself included, while it runs
+    e.AddListener([](int w) { Log().push_back("added after " + std::to_string(w)); });
+  });
+  e.AddListener([](int v) { Log().push_back("second " + std::to_string(v)); });
+  e.Invoke(1);
+  EXPECT_EQ(e.listenerCount(), 1u);
+  e.Invoke(2);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"clears 1", "second 1", "added after 2"}));
+}
+
+TEST_F(DataEvent, AListenerThatFreesTheEventEndsTheCallThere) {
+  struct Case {
+    const char* name;
+    bool nested;  // freed from a call made inside a listener of the same event
+  };
+  for (const Case& c : {Case{"direct", false}, Case{"nested", true}}) {
+    SCOPED_TRACE(c.name);
+    Log().clear();
+    auto e = std::make_unique<engine::Event<>>();
+    bool inner = false;
+    e->AddListener([&] {
+      Log().push_back("first");
+      if (c.nested && !inner) {
+        inner = true;
+        e->Invoke();
+        return;
+      }
+      e.reset();
+    });
+    e->AddListener([] { Log().push_back("after"); });
+    e->Invoke();
+    EXPECT_EQ(e, nullptr);
+    const std::vector<std::string> expected = c.nested ? std::vector<std::string>{"first", "first"}
+                                                       : std::vector<std::string>{"first"};
+    EXPECT_EQ(Log(), expected);
+  }
+}
+
+TEST_F(DataEvent, AnInvokeFromInsideAListenerRunsTheListAsItStandsThen) {
+  engine::Event<int> e;
+  e.AddListener([&e](int v) {
+    Log().push_back("outer " + std::to_string(v));
+    if (v > 1) return;
+    e.AddListener([](int w) { Log().push_back("added " + std::to_string(w)); });
+    e.Invoke(2);
+  });
+  e.Invoke(1);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"outer 1", "outer 2", "added 2"}));
+  EXPECT_EQ(e.listenerCount(), 2u);
+}
+
+TEST_F(DataEvent, ACopyHoldsTheListenersAsTheEventWouldRunThemNext) {
+  engine::Event<> e;
+  engine::Event<> copy;
+  e.AddListener([&] {
+    e.RemoveAllListeners();
+    e.AddListener([] { Log().push_back("late"); });
+    copy = e;
+  });
+  e.Invoke();
+  copy.Invoke();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"late"}));
+}
+
 TEST_F(DataEvent, BuiltInMethodsSwitchObjectsAndComponents) {
   engine::Event<bool> e;
   Wire(e, a.gameObject(), "SetActive");

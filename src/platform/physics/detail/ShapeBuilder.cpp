@@ -33,22 +33,26 @@ float SignedArea(std::span<const b2Vec2> p) {
   return twice * 0.5f;
 }
 
-// Drops points that weld onto their predecessor, including a repeated first point at the end.
-std::vector<b2Vec2> WeldNeighbours(std::vector<b2Vec2> p) {
-  std::vector<b2Vec2> out;
-  for (const b2Vec2& v : p)
-    if (out.empty() || b2Distance(out.back(), v) >= kWeld) out.push_back(v);
-  while (out.size() > 1 && b2Distance(out.front(), out.back()) < kWeld) out.pop_back();
-  return out;
+// Drops, in place, points that weld onto their predecessor, including a
+// repeated first point at the end.
+void WeldNeighbours(std::vector<b2Vec2>& p) {
+  size_t kept = 0;
+  for (size_t i = 0; i < p.size(); ++i)
+    if (kept == 0 || b2Distance(p[kept - 1], p[i]) >= kWeld) p[kept++] = p[i];
+  p.resize(kept);
+  while (p.size() > 1 && b2Distance(p.front(), p.back()) < kWeld) p.pop_back();
 }
 
-// Counter-clockwise convex hull without collinear points (monotone chain), or
-// empty when the points do not span an area Box2D accepts.
-std::vector<b2Vec2> ConvexHull(std::span<const b2Vec2> points) {
-  if (points.size() < 3) return {};
-  std::vector<b2Vec2> p(points.begin(), points.end());
+// Counter-clockwise convex hull without collinear points (monotone chain) into
+// hull, or hull empty when the points do not span an area Box2D accepts.
+// sorted is scratch room; both keep theirs from call to call.
+void ConvexHull(std::span<const b2Vec2> points, std::vector<b2Vec2>& sorted, std::vector<b2Vec2>& hull) {
+  hull.clear();
+  if (points.size() < 3) return;
+  std::vector<b2Vec2>& p = sorted;
+  p.assign(points.begin(), points.end());
   std::sort(p.begin(), p.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  std::vector<b2Vec2> hull(2 * p.size());
+  hull.resize(2 * p.size());
   size_t k = 0;
   auto push = [&](const b2Vec2& v, size_t floor) {
     while (k >= floor + 2 && Cross(hull[k - 2], hull[k - 1], v) <= kMinArea) --k;
@@ -58,9 +62,8 @@ std::vector<b2Vec2> ConvexHull(std::span<const b2Vec2> points) {
   const size_t lower = k - 1;
   for (size_t i = p.size() - 1; i-- > 0;) push(p[i], lower);
   hull.resize(k > 0 ? k - 1 : 0);
-  hull = WeldNeighbours(std::move(hull));
-  if (hull.size() < 3 || hull.size() > b2_maxPolygonVertices || SignedArea(hull) < kMinArea) return {};
-  return hull;
+  WeldNeighbours(hull);
+  if (hull.size() < 3 || hull.size() > b2_maxPolygonVertices || SignedArea(hull) < kMinArea) hull.clear();
 }
 
 bool IsConvex(std::span<const b2Vec2> p) {
@@ -126,11 +129,9 @@ b2Vec2 ShapeBuilder::ToBody(Vec2 local) const {
   return b2MulT(bodyRotation_, b2Vec2(world.x, world.y) - bodyPosition_);
 }
 
-std::vector<b2Vec2> ShapeBuilder::ToBody(std::span<const Vec2> points) const {
-  std::vector<b2Vec2> out;
-  out.reserve(points.size());
+void ShapeBuilder::ToBody(std::span<const Vec2> points, std::vector<b2Vec2>& out) const {
+  out.clear();
   for (Vec2 p : points) out.push_back(ToBody(p));
-  return out;
 }
 
 void ShapeBuilder::AddCircle(Vec2 center, float radius) {
@@ -144,8 +145,12 @@ void ShapeBuilder::AddCircle(Vec2 center, float radius) {
   Create(circle);
 }
 
+// Colliders rebuild while a level runs (a platform's scale, a switch's
+// layer): the point lists keep their room, per thread, from one to the next.
 void ShapeBuilder::AddPolygon(std::span<const Vec2> outline) {
-  const std::vector<b2Vec2> points = WeldNeighbours(ToBody(outline));
+  thread_local std::vector<b2Vec2> points;
+  ToBody(outline, points);
+  WeldNeighbours(points);
   if (points.size() < 3 || !Usable(points)) return;
   if (points.size() <= b2_maxPolygonVertices && IsConvex(points)) {
     AddConvex(points);
@@ -155,7 +160,8 @@ void ShapeBuilder::AddPolygon(std::span<const Vec2> outline) {
 }
 
 void ShapeBuilder::AddConvex(std::span<const b2Vec2> points) {
-  const std::vector<b2Vec2> hull = ConvexHull(points);
+  thread_local std::vector<b2Vec2> sorted, hull;
+  ConvexHull(points, sorted, hull);
   if (hull.empty()) return;
   b2PolygonShape polygon;
   polygon.Set(hull.data(), static_cast<int32>(hull.size()));
@@ -163,7 +169,8 @@ void ShapeBuilder::AddConvex(std::span<const b2Vec2> points) {
 }
 
 void ShapeBuilder::AddEdges(std::span<const Vec2> line) {
-  const std::vector<b2Vec2> points = ToBody(line);
+  thread_local std::vector<b2Vec2> points;
+  ToBody(line, points);
   if (!Usable(points)) return;
   for (size_t i = 1; i < points.size(); ++i) {
     if (b2Distance(points[i - 1], points[i]) < kWeld) continue;

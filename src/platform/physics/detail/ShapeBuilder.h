@@ -32,7 +32,7 @@ class ShapeBuilder {
 
  private:
   b2Vec2 ToBody(Vec2 local) const;
-  std::vector<b2Vec2> ToBody(std::span<const Vec2> points) const;
+  void ToBody(std::span<const Vec2> points, std::vector<b2Vec2>& out) const;
   void AddConvex(std::span<const b2Vec2> points);
   void Create(const b2Shape& shape);
 

@@ -1,5 +1,9 @@
 #include "platform/render/sdl/Window.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine::sdl {
 namespace {
 
@@ -71,6 +75,17 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_RESTORED:
       ReportFocus((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0);
       break;
+#ifdef __EMSCRIPTEN__
+    // The tab hidden (another tab, the phone's home screen) or shown again. SDL
+    // also hides and shows the window while it makes the renderer: the page's own
+    // state tells the two apart.
+    case SDL_WINDOWEVENT_HIDDEN:
+      if (EM_ASM_INT({ return document.hidden ? 1 : 0; })) ReportFocus(false);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      if (EM_ASM_INT({ return !document.hidden && document.hasFocus() ? 1 : 0; })) ReportFocus(true);
+      break;
+#endif
     default: break;
   }
 }
