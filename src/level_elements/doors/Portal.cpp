@@ -9,10 +9,15 @@
 
 namespace {
 
-std::string Text(engine::Vec3 v) {
-  char buffer[96];
-  std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
-  return buffer;
+// On the stack: the trace is written while the ball passes.
+struct VecText {
+  char text[96];
+};
+
+VecText Text(engine::Vec3 v) {
+  VecText out;
+  std::snprintf(out.text, sizeof out.text, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
+  return out;
 }
 
 }  // namespace
@@ -20,7 +25,7 @@ std::string Text(engine::Vec3 v) {
 void Portal::TriggerEnter(const std::string&, engine::Transform& triggerObject) {
   const engine::Vec3 ball = triggerObject.position();
   const engine::Vec3 mark = checkMark ? checkMark->position() : transform().position();
-  std::clog << "triggerOBj : " << Text(ball) << '\n' << "checkMark : " << Text(mark) << '\n';
+  std::clog << "triggerOBj : " << Text(ball).text << '\n' << "checkMark : " << Text(mark).text << '\n';
   if (_secondPortal) {
     _secondPortal = false;
     return;

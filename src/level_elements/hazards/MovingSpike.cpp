@@ -16,23 +16,24 @@ void MovingSpike::OnDestroy() {
   if (spike) engine().tweens().Kill(*spike);
 }
 
-void MovingSpike::MoveUp() { MoveTo(_endPos.y, timeUp, delayUp, &MovingSpike::Arrived); }
-
-void MovingSpike::MoveDown() { MoveTo(_startPos.y, timeDown, delayDown, &MovingSpike::MoveUp); }
-
-void MovingSpike::Arrived() {
-  if (simpleAudio) simpleAudio->Play(false);
-  MoveDown();
-}
-
-void MovingSpike::MoveTo(float y, float seconds, float delay, void (MovingSpike::*next)()) {
+template <void (MovingSpike::*Next)()>
+void MovingSpike::MoveTo(float y, float seconds, float delay) {
   if (!spike) return;
   engine()
       .tweens()
       .MoveY(*spike, y, seconds)
       .SetDelay(delay)
       .SetEase(engine::Ease::InExpo)
-      .OnComplete(engine::WeakCall(*this, next));
+      .OnComplete(engine::WeakCall<Next>(*this));
+}
+
+void MovingSpike::MoveUp() { MoveTo<&MovingSpike::Arrived>(_endPos.y, timeUp, delayUp); }
+
+void MovingSpike::MoveDown() { MoveTo<&MovingSpike::MoveUp>(_startPos.y, timeDown, delayDown); }
+
+void MovingSpike::Arrived() {
+  if (simpleAudio) simpleAudio->Play(false);
+  MoveDown();
 }
 
 void MovingSpike::Fields(engine::data::FieldVisitor& f) {

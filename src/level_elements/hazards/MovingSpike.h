@@ -30,7 +30,9 @@ class MovingSpike final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void MoveTo(float y, float seconds, float delay, void (MovingSpike::*next)());
+  // Next runs once the spike is there (a template: the callback holds no pointer).
+  template <void (MovingSpike::*Next)()>
+  void MoveTo(float y, float seconds, float delay);
   void Arrived();
 
   engine::Vec3 _startPos{};

@@ -36,12 +36,12 @@ void Stamping::OnvalueChange() {
 }
 
 void Stamping::Close() {
-  Move(delay, engine::WeakCall(*this, &Stamping::Stamp));
+  Move(delay, engine::WeakCall<&Stamping::Stamp>(*this));
 }
 
 void Stamping::Stamp() {
   if (audio) audio->Play(false);
-  ReserveMove(delay, engine::WeakCall(*this, &Stamping::Close));
+  ReserveMove(delay, engine::WeakCall<&Stamping::Close>(*this));
 }
 
 void Stamping::Move(float delay, std::function<void()> complete) { Stroke(_delta, delay, std::move(complete)); }

@@ -7,6 +7,12 @@ namespace engine {
 TweenStore::TweenStore() {
   chunks_.reserve(8);
   chunks_.push_back(std::make_unique<Chunk>());
+  // Extras are kept by their slot once made: made for the first chunk now, a
+  // tween's callbacks cost nothing in a frame.
+  for (TweenRecord& r : chunks_.front()->records) {
+    r.extras = std::make_unique<TweenExtras>();
+    r.extras->items.reserve(4);  // a sequence's usual few
+  }
   handles_.Reserve(kChunkSize);
   for (std::vector<uint32_t>* list : {&pending_, &batch_, &unlisted_, &order_}) list->reserve(kChunkSize);
 }

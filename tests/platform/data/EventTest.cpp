@@ -100,6 +100,18 @@ TEST_F(DataEvent, AWeakCallRunsOnlyWhileItsObjectLives) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"a1", "b1", "a2"}));
 }
 
+TEST_F(DataEvent, AWeakCallNamingItsMethodRunsItOnlyWhileItsObjectLives) {
+  Started();
+  engine::Event<int> e;
+  e.AddListener(engine::WeakCall<&Probe::SetCount>(a));
+  e.AddListener(engine::WeakCall<&Probe::SetCount>(b));
+  e.Invoke(1);
+  engine::Destroy(b.gameObject());
+  engine.Step();
+  e.Invoke(2);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"a.SetCount 1", "b.SetCount 1", "a.SetCount 2"}));
+}
+
 TEST_F(DataEvent, ListenersAddedDuringInvokeWaitForTheNextAndRemoveAllKeepsPersistentCalls) {
   engine::Event<int> e;
   Wire(e, a, "SetCount");

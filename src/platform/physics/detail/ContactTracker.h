@@ -25,6 +25,12 @@ namespace engine::detail {
 // the world: a rebuilt shape that still overlaps carries on without reports.
 class ContactTracker final : public b2ContactListener {
  public:
+  // Room for a busy level's pairs and reports: a new contact grows nothing.
+  ContactTracker() {
+    pairs_.reserve(64);
+    queue_.reserve(128);
+  }
+
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
