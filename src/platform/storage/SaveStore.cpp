@@ -40,7 +40,7 @@ bool Exists(const fs::path& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
-std::string Text(const Json& document) { return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
+std::string Text(const Json& document) { return SaveWriter::FileText(document); }
 
 // A whole JSON object, or empty with why.
 std::optional<Json> ParseDocument(const std::string& text, std::string& why) {

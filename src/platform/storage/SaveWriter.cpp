@@ -5,6 +5,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "platform/services/ManualWorker.h"
+#include "platform/storage/SaveDisk.h"
 #else
 #include "platform/services/WorkerThread.h"
 #endif
@@ -20,6 +21,16 @@ struct SaveWriter::Shared {
   std::mutex mutex;
   std::deque<End> ends;
 };
+
+std::string SaveWriter::FileText(const Records& document) {
+  return document.dump(2, ' ', false, Records::error_handler_t::replace) + "\n";
+}
+
+SaveWriter::WriteJob SaveWriter::WholeFile(std::filesystem::path file, SaveDisk& disk, std::string key) {
+  return [file = std::move(file), disk = &disk, key = std::move(key)](const Records& records) {
+    return disk->Write(file, FileText(records.at(key)));
+  };
+}
 
 SaveWriter::SaveWriter(WriteJob write, Report report, std::string fileName)
     : write_(std::move(write)), report_(std::move(report)), fileName_(std::move(fileName)),

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,7 @@
 namespace engine {
 
 class IWorker;
+class SaveDisk;
 
 // Takes a store's saves off the frame. The frame stages records (the newest
 // value of each key wins); a staged record is copied and handed to a thread of
@@ -40,6 +42,11 @@ class SaveWriter {
   // Runs on the writer's thread.
   using WriteJob = std::function<bool(const Records&)>;
   using Report = std::function<void(const std::string& line)>;
+
+  // A file's text for a document: indented, bad UTF-8 replaced, a newline at the end.
+  static std::string FileText(const Records& document);
+  // A job writing the record staged under key as the whole of file.
+  static WriteJob WholeFile(std::filesystem::path file, SaveDisk& disk, std::string key);
 
   static constexpr double kInterval = 1.0;  // seconds between two writes
   static constexpr double kFirstRetry = 1.0;
