@@ -42,17 +42,21 @@ void GameServices::Attach(engine::Engine& engine) {
   engine.hooks().endOfFrame.push_back([&engine, focused = engine.hasFocus()]() mutable {
     const bool focusLost = focused && !engine.hasFocus();
     focused = engine.hasFocus();
+    engine::SaveStore* saves = Installed() ? &Installed()->saves : nullptr;
     engine::PreferenceStore& preferences = engine::PreferenceStore::Shared();
-    engine::PlatformServices* platform = engine::PlatformServices::Of(engine);
-    if (focusLost || engine.scenes().loadPending()) {
-      if (Installed()) Installed()->saves.Flush();
-      preferences.Flush();
-      if (platform) platform->notifications().Flush();  // its own Tick paces it otherwise
-      return;
-    }
+    const bool flush = focusLost || engine.scenes().loadPending();
+    // Most frames save nothing: two flags read, no clock, no lock.
+    if (!flush && (!saves || saves->idle()) && preferences.idle()) return;
+    // Ticked before a flush too, so the pacing after it counts from now
+    // rather than from the last busy frame.
     const double now = engine.time().realtimeSinceStartup();
-    if (Installed()) Installed()->saves.Tick(now);
+    if (saves) saves->Tick(now);
     preferences.Tick(now);
+    if (!flush) return;
+    if (saves) saves->Flush();
+    preferences.Flush();
+    if (engine::PlatformServices* platform = engine::PlatformServices::Of(engine))
+      platform->notifications().Flush();  // its own Tick paces it otherwise
   });
 }
 

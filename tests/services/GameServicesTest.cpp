@@ -58,17 +58,19 @@ TEST(GameServicesTest, InstallRootsTheSaveAndTheAnalyticsInTheDataDirectory) {
   AnalyticsEvents::Reset();
 }
 
+// What writes a staged record at once, without waiting for the second.
+const struct {
+  const char* name;
+  void (*happen)(engine::Engine&);
+} kFlushPoints[] = {
+    {"scene change", [](engine::Engine& e) { e.scenes().LoadScene("Next"); }},
+    {"focus loss", [](engine::Engine& e) { e.ReportFocus(false); }},
+};
+
 // Saves within a second of the last write wait for it, unless a scene is about
 // to change or the window just lost the focus.
 TEST(GameServicesTest, ASceneChangeOrAFocusLossWritesTheRecordAtOnce) {
-  const struct {
-    const char* name;
-    std::function<void(engine::Engine&)> happen;
-  } cases[] = {
-      {"scene change", [](engine::Engine& e) { e.scenes().LoadScene("Next"); }},
-      {"focus loss", [](engine::Engine& e) { e.ReportFocus(false); }},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kFlushPoints) {
     SCOPED_TRACE(c.name);
     ScratchDir dir;
     GameServices::Install(dir.path());
@@ -93,14 +95,7 @@ TEST(GameServicesTest, ASceneChangeOrAFocusLossWritesTheRecordAtOnce) {
 // The preferences and the notification schedule follow the same flush points
 // as the record, and the exit writes the preferences.
 TEST(GameServicesTest, TheSideFilesAreWrittenAtTheSameFlushPoints) {
-  const struct {
-    const char* name;
-    std::function<void(engine::Engine&)> happen;
-  } cases[] = {
-      {"scene change", [](engine::Engine& e) { e.scenes().LoadScene("Next"); }},
-      {"focus loss", [](engine::Engine& e) { e.ReportFocus(false); }},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kFlushPoints) {
     SCOPED_TRACE(c.name);
     ScratchDir dir;
     const fs::path preferences = dir.path() / engine::PreferenceStore::kFileName;

@@ -9,15 +9,6 @@
 #include "platform/render/Camera.h"
 
 namespace engine {
-namespace {
-
-// The fraction of the gap one step closes.
-float Closing(float smoothness, float dt) {
-  if (dt <= 0.0f) return 0.0f;
-  return smoothness <= 0.0f ? 1.0f : 1.0f - std::exp(-dt / smoothness);
-}
-
-}  // namespace
 
 void CameraTarget::Fields(data::FieldVisitor& f) {
   f("transform", transform);
@@ -57,7 +48,9 @@ bool CameraFollow::SetTargetTransform(size_t index, Ref<Transform> target) {
   return true;
 }
 
-Vec2 CameraFollow::CurrentTargetPosition() const {
+Vec2 CameraFollow::CurrentTargetPosition() const { return TargetPositionFrom(transform().position().xy()); }
+
+Vec2 CameraFollow::TargetPositionFrom(Vec2 own) const {
   Vec2 sum, weight;
   for (const CameraTarget& t : targets) {
     const Transform* tr = t.transform.get();
@@ -67,7 +60,6 @@ Vec2 CameraFollow::CurrentTargetPosition() const {
     sum += Vec2{p.x * w.x, p.y * w.y};
     weight += w;
   }
-  const Vec2 own = transform().position().xy();
   return {weight.x > 0.0f ? sum.x / weight.x : own.x, weight.y > 0.0f ? sum.y / weight.y : own.y};
 }
 
@@ -76,7 +68,7 @@ float CameraFollow::viewHalfHeight() const {
   return camera ? std::max(camera->orthographicSize, 0.0f) : 0.0f;
 }
 
-// Read a dozen times a step: kept, and looked up again only once it is gone.
+// Kept, and looked up again only once it is gone.
 const Camera* CameraFollow::ViewCamera() const {
   const Camera* camera = camera_.get();
   if (camera && !camera->IsDestroying()) return camera;
@@ -87,13 +79,23 @@ const Camera* CameraFollow::ViewCamera() const {
 
 float CameraFollow::viewAspect() const { return aspect > 0.0f ? aspect : Input(engine()).screenAspect(); }
 
-float CameraFollow::CoveredHeight() const { return std::clamp(bottomCover, 0.0f, 1.0f) * 2.0f * viewHalfHeight(); }
+CameraFollow::Sight CameraFollow::Look() const {
+  Sight s;
+  s.own = transform().position();
+  s.halfHeight = viewHalfHeight();
+  s.halfWidth = s.halfHeight * viewAspect();
+  s.covered = std::clamp(bottomCover, 0.0f, 1.0f) * 2.0f * s.halfHeight;
+  s.framed = FramedTarget();
+  if (s.framed) s.framedAt = s.framed->position().xy();
+  return s;
+}
 
-Vec2 CameraFollow::ClampToBoundaries(Vec2 center) const {
-  const float halfHeight = viewHalfHeight();
+Vec2 CameraFollow::ClampToBoundaries(Vec2 center) const { return ClampIn(Look(), center); }
+
+Vec2 CameraFollow::ClampIn(const Sight& sight, Vec2 center) const {
   NumericBoundaries limits = boundaries;
-  limits.bottomBoundary -= CoveredHeight();
-  return limits.Clamp(center, halfHeight * viewAspect(), halfHeight);
+  limits.bottomBoundary -= sight.covered;
+  return limits.Clamp(center, sight.halfWidth, sight.halfHeight);
 }
 
 const Transform* CameraFollow::FramedTarget() const {
@@ -103,63 +105,63 @@ const Transform* CameraFollow::FramedTarget() const {
   return nullptr;
 }
 
-Vec2 CameraFollow::KeepTargetInView(Vec2 c) const {
-  const Transform* target = FramedTarget();
-  if (!target) return c;
-  const Vec2 t = target->position().xy();
-  const float halfHeight = viewHalfHeight();
-  const float halfWidth = halfHeight * viewAspect();
+Vec2 CameraFollow::KeepTargetInView(Vec2 center) const { return KeepInView(Look(), center); }
+
+Vec2 CameraFollow::KeepInView(const Sight& sight, Vec2 c) const {
+  if (!sight.framed) return c;
+  const Vec2 t = sight.framedAt;
   const float m = framing.keepInViewMargin;
-  if (halfWidth > m) c.x = std::clamp(c.x, t.x - halfWidth + m, t.x + halfWidth - m);
-  const float below = m + (framed_.get() == target ? framingState_.FallLead(framing, t) : 0.0f);
-  const float low = t.y - halfHeight + m;
-  const float high = t.y + halfHeight - CoveredHeight() - below;
+  if (sight.halfWidth > m) c.x = std::clamp(c.x, t.x - sight.halfWidth + m, t.x + sight.halfWidth - m);
+  const float below = m + (framed_.get() == sight.framed ? framingState_.FallLead(framing, t) : 0.0f);
+  const float low = t.y - sight.halfHeight + m;
+  const float high = t.y + sight.halfHeight - sight.covered - below;
   if (low <= high) c.y = std::clamp(c.y, low, high);
   return c;
 }
 
-void CameraFollow::ObserveTarget(float dt) {
-  const Transform* target = FramedTarget();
-  if (!target) return;
-  if (framed_.get() != target) {
-    framed_ = Ref<const Transform>(target);
-    framingState_.Reset(target->position().xy());
+void CameraFollow::ObserveTarget(const Sight& sight, float dt) {
+  if (!sight.framed) return;
+  if (framed_.get() != sight.framed) {
+    framed_ = Ref<const Transform>(sight.framed);
+    framingState_.Reset(sight.framedAt);
     return;
   }
-  framingState_.Observe(framing, target->position().xy(), dt);
+  framingState_.Observe(framing, sight.framedAt, dt);
 }
 
-Vec2 CameraFollow::Destination() const {
+Vec2 CameraFollow::Destination() const { return DestinationIn(Look()); }
+
+Vec2 CameraFollow::DestinationIn(const Sight& sight) const {
   // Without targets the camera holds still: its own position carries no offset.
   if (std::none_of(targets.begin(), targets.end(), [](const CameraTarget& t) { return static_cast<bool>(t.transform); }))
-    return ClampToBoundaries(transform().position().xy());
-  Vec2 to = CurrentTargetPosition() + offset();
-  if (const Transform* target = FramedTarget(); target && framingState_.known() && framed_.get() == target) {
-    const Vec2 at = target->position().xy();
-    to += framingState_.Focus(framing, at) - at;
-  }
-  return ClampToBoundaries(KeepTargetInView(to));
+    return ClampIn(sight, sight.own.xy());
+  Vec2 to = TargetPositionFrom(sight.own.xy()) + offset();
+  if (sight.framed && framingState_.known() && framed_.get() == sight.framed)
+    to += framingState_.Focus(framing, sight.framedAt) - sight.framedAt;
+  return ClampIn(sight, KeepInView(sight, to));
 }
 
-void CameraFollow::MoveTo(Vec2 center) {
-  const Vec2 c = ClampToBoundaries(KeepTargetInView(center));
-  transform().SetPosition({c.x, c.y, transform().position().z});
+void CameraFollow::MoveTo(const Sight& sight, Vec2 center) {
+  const Vec2 c = ClampIn(sight, KeepInView(sight, center));
+  transform().SetPosition({c.x, c.y, sight.own.z});
 }
 
 void CameraFollow::CenterOnTargets() {
-  if (const Transform* target = FramedTarget()) {
-    framed_ = Ref<const Transform>(target);
-    framingState_.Reset(target->position().xy());
+  const Sight sight = Look();
+  if (sight.framed) {
+    framed_ = Ref<const Transform>(sight.framed);
+    framingState_.Reset(sight.framedAt);
   }
-  MoveTo(Destination());
+  MoveTo(sight, DestinationIn(sight));
 }
 
 void CameraFollow::Step(float dt) {
-  ObserveTarget(dt);
-  const Vec2 from = transform().position().xy();
-  const Vec2 to = Destination();
-  MoveTo({from.x + (to.x - from.x) * Closing(horizontalSmoothness, dt),
-          from.y + (to.y - from.y) * Closing(verticalSmoothness, dt)});
+  const Sight sight = Look();
+  ObserveTarget(sight, dt);
+  const Vec2 from = sight.own.xy();
+  const Vec2 to = DestinationIn(sight);
+  MoveTo(sight, {from.x + (to.x - from.x) * horizontalClosing_(horizontalSmoothness, dt),
+                 from.y + (to.y - from.y) * verticalClosing_(verticalSmoothness, dt)});
 }
 
 void CameraFollow::Start() {

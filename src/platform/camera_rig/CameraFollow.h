@@ -8,6 +8,7 @@
 
 #include "platform/camera_rig/CameraFraming.h"
 #include "platform/camera_rig/CameraTarget.h"
+#include "platform/camera_rig/ClosingFraction.h"
 #include "platform/camera_rig/NumericBoundaries.h"
 #include "platform/data/FieldVisitor.h"
 #include "platform/object/Component.h"
@@ -100,15 +101,31 @@ class CameraFollow final : public Component {
   void LateUpdate() override;
 
  private:
-  void MoveTo(Vec2 center);
+  // What a step reads of the world (the view's size, the camera's and the
+  // framed target's positions), read once for all of the step's stages.
+  struct Sight {
+    Vec3 own;
+    float halfHeight = 0.0f;
+    float halfWidth = 0.0f;
+    float covered = 0.0f;  // the height the bottomCover hides
+    const Transform* framed = nullptr;
+    Vec2 framedAt;
+  };
+  Sight Look() const;
+  Vec2 TargetPositionFrom(Vec2 own) const;
+  Vec2 DestinationIn(const Sight& sight) const;
+  Vec2 ClampIn(const Sight& sight, Vec2 center) const;
+  Vec2 KeepInView(const Sight& sight, Vec2 center) const;
+  void MoveTo(const Sight& sight, Vec2 center);
   const Transform* FramedTarget() const;
   // Feeds the framing the target's new position after dt seconds.
-  void ObserveTarget(float dt);
-  float CoveredHeight() const;
+  void ObserveTarget(const Sight& sight, float dt);
   // The Camera on this object (GetComponent<Camera>), kept while it lives.
   const Camera* ViewCamera() const;
 
   CameraFramingState framingState_;
+  ClosingFraction horizontalClosing_;
+  ClosingFraction verticalClosing_;
   Ref<const Transform> framed_;
   mutable Ref<const Camera> camera_;
 };

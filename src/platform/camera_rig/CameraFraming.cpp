@@ -40,9 +40,7 @@ void CameraFramingState::Observe(const CameraFraming& framing, Vec2 position, fl
   if (still_ >= framing.restSteps) ground_ = position.y;
   const float speed = std::max(framing.lookAheadSpeed, 1e-3f);
   const float want = framing.lookAhead * std::clamp(velocity_.x / speed, -1.0f, 1.0f);
-  const float closing =
-      framing.lookAheadSmoothness <= 0.0f ? 1.0f : 1.0f - std::exp(-dt / framing.lookAheadSmoothness);
-  lead_ += (want - lead_) * closing;
+  lead_ += (want - lead_) * leadClosing_(framing.lookAheadSmoothness, dt);
 }
 
 Vec2 CameraFramingState::Focus(const CameraFraming& framing, Vec2 position) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/camera_rig/ClosingFraction.h"
 #include "platform/math/Vec2.h"
 
 namespace engine {
@@ -66,6 +67,7 @@ class CameraFramingState {
   float ground_ = 0.0f;
   int still_ = 0;
   float lead_ = 0.0f;
+  ClosingFraction leadClosing_;
 };
 
 }  // namespace engine

@@ -61,10 +61,7 @@ LocalNotificationService::LocalNotificationService(std::filesystem::path file,
   Load();
   if (file_.empty()) return;
   writer_ = std::make_unique<SaveWriter>(
-      [file = file_, disk = &disk](const SaveWriter::Records& records) {
-        return disk->Write(file,
-                           records.at(kStaged).dump(2, ' ', false, data::Json::error_handler_t::replace) + "\n");
-      },
+      SaveWriter::WholeFile(file_, disk, kStaged),
       [](const std::string& line) { std::cerr << "notifications: " << line << '\n'; }, file_.filename().string());
 }
 

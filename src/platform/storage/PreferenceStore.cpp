@@ -25,10 +25,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& directory, SaveDis
     : file_(directory / kFileName) {
   Load();
   writer_ = std::make_unique<SaveWriter>(
-      [file = file_, disk = &disk](const SaveWriter::Records& records) {
-        return disk->Write(
-            file, records.at(kStaged).dump(2, ' ', false, SaveWriter::Records::error_handler_t::replace) + "\n");
-      },
+      SaveWriter::WholeFile(file_, disk, kStaged),
       [](const std::string& line) { std::cerr << "preference store: " << line << '\n'; }, file_.string());
 }
 
@@ -87,6 +84,8 @@ void PreferenceStore::Flush() {
 bool PreferenceStore::WaitIdle() { return !writer_ || writer_->WaitIdle(); }
 
 bool PreferenceStore::dirty() const { return writer_ && writer_->dirty(); }
+
+bool PreferenceStore::idle() const { return !writer_ || writer_->idle(); }
 
 PreferenceStore& PreferenceStore::Shared() {
   static PreferenceStore store;

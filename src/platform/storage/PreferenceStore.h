@@ -47,6 +47,8 @@ class PreferenceStore {
   bool WaitIdle();
   // Saved and not yet handed to the writer, or its write failed.
   bool dirty() const;
+  // Nothing to write and no write under way: a Tick would do nothing.
+  bool idle() const;
 
   // Empty for a store in memory.
   const std::filesystem::path& file() const { return file_; }

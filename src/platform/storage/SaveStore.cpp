@@ -40,7 +40,7 @@ bool Exists(const fs::path& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
-std::string Text(const Json& document) { return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
+std::string Text(const Json& document) { return SaveWriter::FileText(document); }
 
 // A whole JSON object, or empty with why.
 std::optional<Json> ParseDocument(const std::string& text, std::string& why) {
@@ -119,6 +119,8 @@ void SaveStore::Flush() {
 bool SaveStore::WaitIdle() { return !writer_ || writer_->WaitIdle(); }
 
 bool SaveStore::dirty() const { return writer_ && writer_->dirty(); }
+
+bool SaveStore::idle() const { return !writer_ || writer_->idle(); }
 
 int64_t SaveStore::writeCount() const { return writer_ ? writer_->writeCount() : 0; }
 

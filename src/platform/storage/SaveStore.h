@@ -89,6 +89,8 @@ class SaveStore {
   bool WaitIdle();
   // Saved and not yet handed to the writer.
   bool dirty() const;
+  // Nothing to write and no write under way: a Tick would do nothing.
+  bool idle() const;
   // Writes of save.json that succeeded so far.
   int64_t writeCount() const;
 

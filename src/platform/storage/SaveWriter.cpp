@@ -5,6 +5,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "platform/services/ManualWorker.h"
+#include "platform/storage/SaveDisk.h"
 #else
 #include "platform/services/WorkerThread.h"
 #endif
@@ -20,6 +21,16 @@ struct SaveWriter::Shared {
   std::mutex mutex;
   std::deque<End> ends;
 };
+
+std::string SaveWriter::FileText(const Records& document) {
+  return document.dump(2, ' ', false, Records::error_handler_t::replace) + "\n";
+}
+
+SaveWriter::WriteJob SaveWriter::WholeFile(std::filesystem::path file, SaveDisk& disk, std::string key) {
+  return [file = std::move(file), disk = &disk, key = std::move(key)](const Records& records) {
+    return disk->Write(file, FileText(records.at(key)));
+  };
+}
 
 SaveWriter::SaveWriter(WriteJob write, Report report, std::string fileName)
     : write_(std::move(write)), report_(std::move(report)), fileName_(std::move(fileName)),
@@ -55,6 +66,7 @@ void SaveWriter::Stage(std::string_view key, const Record& newest) {
 
 void SaveWriter::Tick(double now) {
   now_ = now;
+  if (idle()) return;
   Collect();
   if (dirty_ && now_ >= due_) HandOver();
 }
@@ -115,6 +127,7 @@ void SaveWriter::Collect() {
   }
   for (const Shared::End& end : ends) {
     if (end.ok) ++writes_;
+    ended_ = end.handOver;
     // An older write is overtaken by the newer one, which holds all it held.
     if (end.handOver == handedOver_) Ended(end.ok);
   }

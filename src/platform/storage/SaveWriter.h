@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,7 @@
 namespace engine {
 
 class IWorker;
+class SaveDisk;
 
 // Takes a store's saves off the frame. The frame stages records (the newest
 // value of each key wins); a staged record is copied and handed to a thread of
@@ -41,6 +43,11 @@ class SaveWriter {
   using WriteJob = std::function<bool(const Records&)>;
   using Report = std::function<void(const std::string& line)>;
 
+  // A file's text for a document: indented, bad UTF-8 replaced, a newline at the end.
+  static std::string FileText(const Records& document);
+  // A job writing the record staged under key as the whole of file.
+  static WriteJob WholeFile(std::filesystem::path file, SaveDisk& disk, std::string key);
+
   static constexpr double kInterval = 1.0;  // seconds between two writes
   static constexpr double kFirstRetry = 1.0;
   static constexpr double kLongestRetry = 30.0;
@@ -68,6 +75,9 @@ class SaveWriter {
 
   // Staged since the last hand-over (or after a failed write).
   bool dirty();
+  // Nothing staged and every write handed over seen to its end: a Tick would
+  // do nothing. Reads two fields; no lock.
+  bool idle() const { return !dirty_ && ended_ == handedOver_; }
   // Writes that reached the disk.
   int64_t writeCount();
 
@@ -91,6 +101,7 @@ class SaveWriter {
   double retryIn_ = kFirstRetry;
   bool failing_ = false;
   uint64_t handedOver_ = 0;  // the number of the last hand-over
+  uint64_t ended_ = 0;       // the number of the last hand-over whose end was collected
   int64_t writes_ = 0;
   std::shared_ptr<Shared> shared_;  // what the writer's thread reports back
   std::unique_ptr<IWorker> thread_;  // last: made on the first hand-over, joined first

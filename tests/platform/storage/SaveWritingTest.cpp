@@ -115,6 +115,27 @@ TEST_F(SaveWritingTest, AFailingDiskKeepsTheRecordAndRetriesUntilItTakesIt) {
   EXPECT_EQ(LinesSaying("written again"), 1u) << log.str();
 }
 
+// The frame skips a Tick while the store is idle, so idle must hold only while
+// a Tick has nothing to do: a write under way still has its end to collect,
+// and a failed one must come back to be retried.
+TEST_F(SaveWritingTest, IdleHoldsOnlyWhileNothingIsStagedOrUnderWay) {
+  EXPECT_TRUE(store->idle());
+  disk.Fail(1);
+  Save(1);
+  EXPECT_FALSE(store->idle()) << "staged";
+  store->Tick(10.0);
+  EXPECT_FALSE(store->idle()) << "handed over, its end not yet seen";
+  // The failure is learnt on a later Tick and retried a second after it.
+  double now = 10.0;
+  ASSERT_TRUE(Eventually([&] {
+    store->Tick(now += 1.0);
+    return disk.attempts() == 2;
+  })) << "the failed write was never retried";
+  ASSERT_TRUE(store->WaitIdle());
+  EXPECT_TRUE(store->idle());
+  EXPECT_EQ(OnDisk(), 1);
+}
+
 // The disk hangs: saving, ticking and flushing still return at once.
 TEST_F(SaveWritingTest, TheFrameNeverWaitsOnAHeldDisk) {
   disk.Hold();
