@@ -2,7 +2,6 @@
 
 #include "level_elements/platforms/WaypointTrack.h"
 #include "platform/data/FieldVisitor.h"
-#include "platform/object/WeakCall.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "level_elements/platforms/WaypointTrack.h"
 #include "platform/app/Engine.h"
 #include "platform/data/FieldVisitor.h"
-#include "platform/object/WeakCall.h"
 
 void BaseMovingPlatform::Awake() { SetUpTrack(); }
 
