@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/storage/SaveDisk.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/services/ManualWorker.h"
-#include "platform/storage/SaveDisk.h"
 #else
 #include "platform/services/WorkerThread.h"
 #endif
