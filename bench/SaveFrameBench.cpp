@@ -92,19 +92,24 @@ bool StartLevel(benchmark::State& state, engine::Engine& engine, const BenchData
   return true;
 }
 
+// Times kFramesPlayed frames per iteration; frame(i) runs frame i, true when it saved.
+template <class Frame>
+void TimePlayedFrames(benchmark::State& state, Frame&& frame) {
+  FrameTimes times;
+  for (auto _ : state)
+    for (int i = 0; i < kFramesPlayed; ++i) times.Time([&] { return frame(i); });
+  times.Report(state);
+}
+
 void BM_LongestFrameWhileSaving(benchmark::State& state) {
   const BenchDataDir dir;
   engine::Engine engine;
   if (!StartLevel(state, engine, dir)) return;
-  FrameTimes times;
-  for (auto _ : state)
-    for (int i = 0; i < kFramesPlayed; ++i)
-      times.Time([&] {
-        const int64_t magnet = UserDataController::GetMagneticDuration();
-        engine.Step();
-        return UserDataController::GetMagneticDuration() != magnet;
-      });
-  times.Report(state);
+  TimePlayedFrames(state, [&](int) {
+    const int64_t magnet = UserDataController::GetMagneticDuration();
+    engine.Step();
+    return UserDataController::GetMagneticDuration() != magnet;
+  });
 }
 BENCHMARK(BM_LongestFrameWhileSaving)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -112,16 +117,12 @@ void BM_LongestFrameTogglingSound(benchmark::State& state) {
   const BenchDataDir dir;
   engine::Engine engine;
   if (!StartLevel(state, engine, dir)) return;
-  FrameTimes times;
-  for (auto _ : state)
-    for (int i = 0; i < kFramesPlayed; ++i)
-      times.Time([&] {
-        const bool click = i % kFramesBetweenClicks == 0;
-        if (click) SoundManager::SetSoundSfx(!SoundManager::IsSoundSfx());
-        engine.Step();
-        return click;
-      });
-  times.Report(state);
+  TimePlayedFrames(state, [&](int i) {
+    const bool click = i % kFramesBetweenClicks == 0;
+    if (click) SoundManager::SetSoundSfx(!SoundManager::IsSoundSfx());
+    engine.Step();
+    return click;
+  });
 }
 BENCHMARK(BM_LongestFrameTogglingSound)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -136,22 +137,17 @@ void BM_LongestFrameSchedulingNotifications(benchmark::State& state) {
   notifications.Initialize({{"DefaultChannel", "Default Game Channel", "Generic notifications"}});
   if (!StartLevel(state, engine, dir)) return;
   const engine::DateTime far = *engine::DateTime::FromParts(2099, 1, 1);
-  FrameTimes times;
-  for (auto _ : state)
-    for (int i = 0; i < kFramesPlayed; ++i)
-      times.Time([&] {
-        const bool pause = i % kFramesBetweenClicks == 0;
-        if (pause) {
-          notifications.CancelAllNotifications();
-          for (int day = 1; day <= 3; ++day)
-            notifications.Schedule(
-                {"Gift", "Day " + std::to_string(day), "DefaultChannel", far + std::chrono::hours(24 * day), day},
-                true);
-        }
-        engine.Step();
-        return pause;
-      });
-  times.Report(state);
+  TimePlayedFrames(state, [&](int i) {
+    const bool pause = i % kFramesBetweenClicks == 0;
+    if (pause) {
+      notifications.CancelAllNotifications();
+      for (int day = 1; day <= 3; ++day)
+        notifications.Schedule(
+            {"Gift", "Day " + std::to_string(day), "DefaultChannel", far + std::chrono::hours(24 * day), day}, true);
+    }
+    engine.Step();
+    return pause;
+  });
 }
 BENCHMARK(BM_LongestFrameSchedulingNotifications)->Iterations(3)->Unit(benchmark::kMillisecond);
 
