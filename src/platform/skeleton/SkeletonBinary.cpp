@@ -71,7 +71,7 @@ class ByteReader {
     const uint32_t n = Count();
     if (!Have(size_t{n} * sizeof(T))) return;
     values.resize(n);
-    std::memcpy(values.data(), bytes_.data(), size_t{n} * sizeof(T));
+    if (n > 0) std::memcpy(values.data(), bytes_.data(), size_t{n} * sizeof(T));  // an empty list's data() may be null
     bytes_.remove_prefix(size_t{n} * sizeof(T));
   }
   template <class T, class F>
